@@ -1,0 +1,5 @@
+#include "app/AquariumView.h"
+
+void CAquariumView::StartAmbientSound()
+{
+}

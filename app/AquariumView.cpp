@@ -1,0 +1,351 @@
+#include "app/AquariumView.h"
+
+#include "app/Assets.h"
+#include "app/CommandIds.h"
+#include "app/IconMenu.h"
+#include "platform/MessageBox.h"
+#include "platform/Sound.h"
+
+#include <GL/glu.h>
+#include <cstdlib>
+
+const float g_eyePosition[3] = {0.0f, 0.0f, 0.0f};
+const double g_frustumHalfHeight = 0.4;
+int g_windowSize[2] = {1024, 768};
+int g_shadowMapSize[2] = {1024, 768};
+// Lowered to what the driver allows when the shadow map is set up.
+int g_maxShadowSize = 2048;
+unsigned char g_ownMusicPlaying = 1;
+unsigned char g_ownBackgroundActive = 0;
+int g_ambientRestartPending = 1;
+
+namespace {
+
+constexpr int kFrameTimer = 1;
+constexpr int kFramePeriodMs = 40;
+constexpr int kBackgroundResources[4] = {IDR_BACKGROUND0, IDR_BACKGROUND1, IDR_BACKGROUND2,
+                                         IDR_BACKGROUND3};
+
+int LargestPowerOfTwoNotAbove(int size)
+{
+    if (size < 1)
+        return 1;
+    int p = 1;
+    while (p <= size / 2)
+        p *= 2;
+    return p;
+}
+
+} // namespace
+
+void ShadowMapSizeFor(int cx, int cy, bool npotTextures, int maxSize, int out[2])
+{
+    const int sides[2] = {cx, cy};
+    for (int i = 0; i < 2; ++i) {
+        int side = sides[i] < 1 ? 1 : sides[i];
+        if (!npotTextures)
+            side = LargestPowerOfTwoNotAbove(side);
+        if (maxSize >= 1 && side > maxSize)
+            side = maxSize;
+        out[i] = side;
+    }
+}
+
+CAquariumView::CAquariumView() = default;
+
+CAquariumView::~CAquariumView() = default;
+
+bool CAquariumView::Create(wxWindow* parent)
+{
+    m_pDC = new CGLWindow(parent, this);
+    return m_pDC != nullptr;
+}
+
+int CAquariumView::OnCreate()
+{
+    InitGL();
+    m_pDC->SetTimer(kFrameTimer, kFramePeriodMs);
+    return 0;
+}
+
+bool CAquariumView::SetupPixelFormat()
+{
+    if (!m_pDC->HasPixelFormat()) {
+        ShowMessageBox("ChoosePixelFormat failed");
+        return false;
+    }
+    return true;
+}
+
+void CAquariumView::InitGL()
+{
+    if (!SetupPixelFormat())
+        return;
+    if (!m_pDC->CreateContext()) {
+        ShowMessageBox("SetPixelFormat failed");
+        return;
+    }
+    glewExperimental = GL_TRUE;
+    glewInit();
+    glGetError(); // glewInit may leave GL_INVALID_ENUM behind on core-aware drivers
+
+    CreateOutlineFont();
+
+    glEnable(GL_TEXTURE_2D);
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    const GLfloat ambient[] = {0.6f, 0.6f, 1.0f, 1.0f};
+    const GLfloat diffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
+    const GLfloat specular[] = {0.2f, 0.2f, 0.2f, 1.0f};
+    const GLfloat position[] = {0.0f, 100.0f, 0.0f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glEnable(GL_POLYGON_SMOOTH);
+    glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
+
+    const std::string folder = GetTempFolder();
+    SetTankBounds();
+    if (folder.empty()) {
+        ShowMessageBox("Error Find TempPath.", "ERROR");
+        return;
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "BackGround" + std::to_string(i);
+        ExtractResourceFile(kBackgroundResources[i], folder, name);
+        LoadKeyedTexture(folder + name + ".bmp", &m_backgroundTextures[i]);
+        DeleteTempFile(folder + name + ".ad");
+        DeleteTempFile(folder + name + ".bmp");
+    }
+    for (int n = 0; n < 25; ++n) {
+        const std::string name = "fish" + std::to_string(n);
+        ExtractResourceFile(IDR_FISH_TEXTURE_BASE + n, folder, name);
+        LoadTexture(folder + name + ".bmp", &m_fishTextures[n]);
+        DeleteTempFile(folder + name + ".ad");
+        DeleteTempFile(folder + name + ".bmp");
+    }
+    for (int n = 0; n < 18; ++n) {
+        const std::string name = "cao" + std::to_string(n);
+        ExtractResourceFile(IDR_PLANT_TEXTURE_BASE + n, folder, name);
+        LoadTexture(folder + name + ".bmp", &m_plantTextures[n]);
+        DeleteTempFile(folder + name + ".ad");
+        DeleteTempFile(folder + name + ".bmp");
+    }
+
+    LoadSettings();
+}
+
+void CAquariumView::SetTankBounds()
+{
+    const wxSize screen = PrimaryScreenSize();
+    m_screenWidth = screen.GetWidth();
+    m_screenHeight = screen.GetHeight();
+    m_tankXMin = -75.0f;
+    m_tankXMax = 75.0f;
+    m_tankYTop = 30.0f;
+    m_tankYBottom = -22.0f;
+    m_tankZBack = -50.0f;
+    m_tankZFront = 0.0f;
+}
+
+void CAquariumView::OnDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    if (m_pDC)
+        m_pDC->ReleaseContext();
+    if (m_pDC)
+        m_pDC->KillTimer(kFrameTimer);
+}
+
+void CAquariumView::OnTimer(int)
+{
+    RenderFrame();
+    if (g_ownMusicPlaying) {
+        g_ambientRestartPending = 1;
+        StopLoopingSound();
+    }
+    if (!g_ownMusicPlaying && g_ambientRestartPending) {
+        StartAmbientSound();
+        g_ambientRestartPending = 0;
+    }
+    m_currentTool = m_toolPalette.m_selectedTool;
+}
+
+void CAquariumView::OnPaint()
+{
+    RenderFrame();
+}
+
+void CAquariumView::RenderFrame()
+{
+    if (!m_pDC || !m_pDC->HasContext())
+        return;
+    const int w = m_screenWidth;
+    const int h = m_screenHeight > 0 ? m_screenHeight : 1;
+    const double d = g_frustumHalfHeight;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (w > h) {
+        const double a = static_cast<double>(w) / h;
+        glFrustum(-d * a, d * a, -d, d, 1.0, 1000.0);
+    } else {
+        const double a = static_cast<double>(h) / (w > 0 ? w : 1);
+        glFrustum(-d, d, -d * a, d * a, 1.0, 1000.0);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(g_eyePosition[0], g_eyePosition[1], g_eyePosition[2] + m_zoom, 0.0, 0.0, -500.0,
+              0.0, 1.0, 0.0);
+    glViewport(0, 0, w, h);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawHelpOverlay();
+    glFinish();
+    m_pDC->Present();
+}
+
+void CAquariumView::OnSize(int cx, int cy)
+{
+    if (cy == 0)
+        cy = 1;
+    if (m_pDC && m_pDC->HasContext()) {
+        glViewport(0, 0, cx, cy);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(45.0, static_cast<double>(cx) / cy, 0.1, 400.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
+    g_windowSize[0] = cx;
+    g_windowSize[1] = cy;
+    ShadowMapSizeFor(cx, cy, m_hasNpotTextures, g_maxShadowSize, g_shadowMapSize);
+}
+
+// ---- keys, mouse, menu and commands -----------------------------------------
+
+bool CAquariumView::PreTranslateKeyDown(int virtualKey)
+{
+    int tool = 0;
+    switch (virtualKey) {
+    case VK_F1:
+        m_showHelp = !m_showHelp;
+        return false;
+    case VK_F2: tool = ID_FEED_FISH; break;
+    case VK_F3: tool = ID_RIPPLE; break;
+    case VK_F4: tool = ID_HIDE_CURSOR; break;
+    default: return false;
+    }
+    m_toolPalette.m_selectedTool = tool;
+    m_currentTool = tool;
+    UpdateCursor();
+    return false;
+}
+
+bool CAquariumView::OnCommand(int id)
+{
+    m_currentTool = id;
+    if (!IsDialogCommand(id))
+        m_toolPalette.m_selectedTool = id;
+    switch (id) {
+    case ID_FISH_SETTINGS:
+    case ID_PLANTS_SETTINGS:
+    case ID_AQUARIUM_SETTINGS:
+        return true;
+    case ID_EXIT:
+        OnDestroy();
+        // No audio thread may outlive the process's own clean-up.
+        SoundClose();
+        std::exit(0);
+    default:
+        return false;
+    }
+}
+
+void CAquariumView::UpdateCursor()
+{
+    if (!m_pDC)
+        return;
+    switch (m_currentTool) {
+    case ID_FEED_FISH:
+        m_pDC->SetResourceCursor(m_buttonDown ? IDC_FEED_HELD : IDC_FEED_RELEASED);
+        break;
+    case ID_RIPPLE:
+        m_pDC->SetResourceCursor(IDC_RIPPLE);
+        break;
+    case ID_HIDE_CURSOR:
+        m_pDC->HideCursor();
+        break;
+    default:
+        break;
+    }
+}
+
+void CAquariumView::OnMouseMove(int x, int y)
+{
+    UpdateCursor();
+    m_mouseX = x;
+    m_mouseY = y;
+}
+
+void CAquariumView::OnLButtonDown(int x, int y)
+{
+    m_mouseX = x;
+    m_mouseY = y;
+    m_buttonDown = true;
+    if (m_currentTool == ID_FEED_FISH)
+        m_feedClick = true;
+    UpdateCursor();
+}
+
+void CAquariumView::OnLButtonUp(int, int)
+{
+    if (m_currentTool == ID_FEED_FISH)
+        m_buttonDown = false;
+    UpdateCursor();
+}
+
+void CAquariumView::OnLButtonDblClk(int, int)
+{
+    UpdateCursor();
+}
+
+void CAquariumView::OnMButtonUp(int, int)
+{
+    m_buttonDown = false;
+}
+
+void CAquariumView::OnRButtonDown(int x, int y)
+{
+    IconMenuItem items[] = {
+        {IDI_MENU_FEED, IDI_MENU_FEED, "  Feed Fish"},
+        {IDI_MENU_RIPPLE, IDI_MENU_RIPPLE, "  Catch Fish"},
+        {IDI_MENU_FISH, IDI_MENU_FISH, "  Fish Settings"},
+        {IDI_MENU_PLANTS, IDI_MENU_PLANTS, "  Plants Settings"},
+        {IDI_MENU_AQUARIUM, IDI_MENU_AQUARIUM, "  Aquarium Settings"},
+        {IDI_MENU_EXIT, IDI_MENU_EXIT, "  Exit"},
+    };
+    const int ids[] = {ID_FEED_FISH, ID_RIPPLE, ID_FISH_SETTINGS, ID_PLANTS_SETTINGS,
+                       ID_AQUARIUM_SETTINGS, ID_EXIT};
+    CIconMenu menu;
+    for (int i = 0; i < 6; ++i)
+        menu.AppendOwnerDrawn(ids[i], &items[i]);
+    if (!m_pDC)
+        return;
+    const int chosen = menu.Track(m_pDC, m_pDC->ClientToScreen(wxPoint(x, y)));
+    if (chosen != 0)
+        m_pDC->PostCommand(chosen);
+}

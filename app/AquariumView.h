@@ -1,0 +1,94 @@
+#pragma once
+// The OpenGL view that owns the whole scene: start-up, frame timer, camera,
+// keys, mouse tools, right-click menu and commands.
+#include "platform/GLWindow.h"
+#include "ui/ToolPaletteDlg.h"
+
+#include <string>
+
+// Frame-loop globals.
+extern const float g_eyePosition[3];
+extern const double g_frustumHalfHeight;
+extern int g_windowSize[2];
+extern int g_shadowMapSize[2];
+extern int g_maxShadowSize;
+extern unsigned char g_ownMusicPlaying;
+extern unsigned char g_ownBackgroundActive;
+extern int g_ambientRestartPending;
+extern int g_helpFrameCount;
+extern GLuint g_fontListBase;
+
+// The shadow-map size for a client size: each side reduced to the largest
+// power of two not above it unless non-power-of-two textures are available,
+// then held within 1..maxSize (a zero side, as the first size message of a
+// window carries, gives 1).
+void ShadowMapSizeFor(int cx, int cy, bool npotTextures, int maxSize, int out[2]);
+
+class CAquariumView : public CWindowEvents {
+public:
+    CAquariumView();
+    ~CAquariumView() override;
+    CAquariumView(const CAquariumView&) = delete;
+    CAquariumView& operator=(const CAquariumView&) = delete;
+
+    // Creates the child window that fills the frame; false when it cannot be made.
+    bool Create(wxWindow* parent);
+    CGLWindow* Window() const { return m_pDC; }
+
+    // Window messages.
+    int OnCreate() override;
+    void OnSize(int cx, int cy) override;
+    void OnPaint() override;
+    void OnTimer(int id) override;
+    void OnDestroy() override;
+    void OnMouseMove(int x, int y) override;
+    void OnLButtonDown(int x, int y) override;
+    void OnLButtonUp(int x, int y) override;
+    void OnLButtonDblClk(int x, int y) override;
+    void OnMButtonUp(int x, int y) override;
+    void OnRButtonDown(int x, int y) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
+    bool OnCommand(int id) override;
+
+    void InitGL();
+    bool SetupPixelFormat();
+    void SetTankBounds();
+    void RenderFrame();
+    void UpdateCursor();
+    void CreateOutlineFont();
+    void PrintGLText(const char* format, ...);
+    void DrawHelpOverlay();
+    // The overlay's frame count for one frame; true when it is to be drawn.
+    bool CountHelpFrame();
+    void StartAmbientSound();
+    void LoadSettings();
+
+    CToolPaletteDlg m_toolPalette;
+    bool m_hasShadowAmbient = false;
+    bool m_hasNpotTextures = false;
+    bool m_showHelp = true;
+    float m_tankXMin = 0.0f;
+    float m_tankXMax = 0.0f;
+    float m_tankYTop = 0.0f;
+    float m_tankYBottom = 0.0f;
+    float m_tankZBack = 0.0f;
+    float m_tankZFront = 0.0f;
+    GLuint m_backgroundTextures[4] = {};
+    GLuint m_fishTextures[25] = {};
+    GLuint m_plantTextures[18] = {};
+    int m_mouseX = 0;
+    int m_mouseY = 0;
+    bool m_buttonDown = false;
+    bool m_feedClick = false;
+    int m_currentTool = ID_FEED_FISH;
+    int m_screenWidth = 1680;
+    int m_screenHeight = 1050;
+    float m_zoom = -5.0f;
+
+private:
+    // The view's window and its device context in one (the rendering context
+    // lives in it from InitGL until OnDestroy). Owned by the toolkit's window
+    // tree; null before Create and after the window is gone.
+    CGLWindow* m_pDC = nullptr;
+    bool m_destroyed = false;
+};

@@ -1,0 +1,81 @@
+#include "app/MainFrame.h"
+
+#include "platform/MessageBox.h"
+#include "platform/PrivateFolder.h"
+#include "platform/ResourceImages.h"
+
+#include <cstdio>
+
+CMainFrame::CMainFrame() = default;
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::LoadFrame()
+{
+    if (!Create(nullptr, wxID_ANY, "Tidelume", wxDefaultPosition, wxDefaultSize,
+                wxDEFAULT_FRAME_STYLE))
+        return false;
+    wxImage icon;
+    if (LoadResourceImage("ICON", IDR_MAINFRAME, &icon))
+        { wxIcon frameIcon; frameIcon.CopyFromBitmap(wxBitmap(icon)); SetIcon(frameIcon); }
+    Bind(wxEVT_SET_FOCUS, &CMainFrame::OnSetFocus, this);
+    Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnCloseWindow, this);
+    return OnCreate() == 0;
+}
+
+int CMainFrame::OnCreate()
+{
+    std::string why;
+    if (PrivateFolderPath(&why).empty()) {
+        std::fprintf(stderr, "tidelume: %s\n", why.c_str());
+        ShowMessageBox("Error Find TempPath.", "ERROR");
+        // The frame lives on without a view and keeps its caption.
+        return 0;
+    }
+    if (!m_wndView.Create(this))
+        return -1;
+    m_viewCreated = true;
+    StripFrameStyles();
+    return 0;
+}
+
+void CMainFrame::StripFrameStyles()
+{
+    // Without a caption GTK will not maximise the frame by itself: the
+    // application sizes it to the display's client area before maximising.
+    SetWindowStyleFlag(wxBORDER_NONE);
+}
+
+void CMainFrame::OnSetFocus(wxFocusEvent& event)
+{
+    if (m_viewCreated && m_wndView.Window())
+        m_wndView.Window()->SetFocus();
+    event.Skip();
+}
+
+// The view's key map sees a key before the frame, where Escape closes the
+// program; the same key in a modal dialog never reaches here.
+void CMainFrame::OnCharHook(wxKeyEvent& event)
+{
+    const int key = VirtualKeyFromWx(event.GetKeyCode());
+    if (key != 0 && m_viewCreated && m_wndView.Window())
+        m_wndView.Window()->DeliverKeyDown(key);
+    if (key == VK_ESCAPE) {
+        OnClose();
+        return;
+    }
+    event.Skip();
+}
+
+void CMainFrame::OnCloseWindow(wxCloseEvent&)
+{
+    OnClose();
+}
+
+void CMainFrame::OnClose()
+{
+    // Destroying the frame destroys the view's window first; the main loop
+    // ends when the last top-level window is gone.
+    Destroy();
+}

@@ -1,0 +1,59 @@
+#include "platform/OutlineFont.h"
+
+#include <FTGL/ftgl.h>
+#include <fontconfig/fontconfig.h>
+#include <memory>
+
+std::string FindBoldSansFontFile()
+{
+    std::string path;
+    if (!FcInit())
+        return path;
+    for (const char* name : {"DejaVu Sans:bold", "sans-serif:bold"}) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+        if (!pattern)
+            continue;
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (!match)
+            continue;
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            path = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+        if (!path.empty())
+            break;
+    }
+    return path;
+}
+
+bool BuildOutlineFontLists(GLuint base, int count, float extrusion)
+{
+    const std::string file = FindBoldSansFontFile();
+    if (file.empty() || base == 0)
+        return false;
+    // Outlines are taken at a comfortable size and scaled down to one unit per
+    // em inside each list; small face sizes would quantise the outlines.
+    constexpr float kFaceSize = 64.0f;
+    auto font = std::make_unique<FTExtrudeFont>(file.c_str());
+    if (font->Error() || !font->FaceSize(static_cast<unsigned>(kFaceSize), 72))
+        return false;
+    font->Depth(extrusion * kFaceSize);
+    // Immediate geometry, so that it is captured by our own lists.
+    font->UseDisplayList(false);
+    for (int c = 0; c < count; ++c) {
+        const wchar_t text[2] = {static_cast<wchar_t>(c), 0};
+        glNewList(base + c, GL_COMPILE);
+        if (c != 0) {
+            glScalef(1.0f / kFaceSize, 1.0f / kFaceSize, 1.0f / kFaceSize);
+            const FTPoint advance = font->Render(text);
+            glTranslatef(static_cast<float>(advance.X()), 0.0f, 0.0f);
+            glScalef(kFaceSize, kFaceSize, kFaceSize);
+        }
+        glEndList();
+    }
+    return true;
+}

@@ -1,0 +1,158 @@
+#include "platform/PopupMenu.h"
+
+#include "platform/ResourceImages.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/evtloop.h>
+#include <wx/popupwin.h>
+#include <wx/settings.h>
+
+void CDrawContext::SetTransparentBackground()
+{
+    m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+}
+
+void CDrawContext::FrameRect(const wxRect& rect)
+{
+    m_dc.SetPen(*wxBLACK_PEN);
+    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    m_dc.DrawRectangle(rect);
+}
+
+void CDrawContext::FillRect(const wxRect& rect, COLORREF color)
+{
+    const wxColour c(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_dc.SetBrush(wxBrush(c));
+    m_dc.DrawRectangle(rect);
+}
+
+void CDrawContext::DrawIcon(int iconId, int x, int y, int width, int height)
+{
+    const wxBitmap bitmap = LoadIconBitmap(iconId, width < height ? width : height);
+    if (bitmap.IsOk())
+        m_dc.DrawBitmap(bitmap, x, y, true);
+}
+
+void CDrawContext::DrawSingleLineText(const std::string& text, const wxRect& rect)
+{
+    m_dc.DrawLabel(wxString::FromUTF8(text), rect, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+}
+
+void CPopupMenu::AppendOwnerDrawn(int id, void* data)
+{
+    m_items.push_back({id, data});
+}
+
+namespace {
+
+class PopupPanel : public wxPopupTransientWindow {
+public:
+    PopupPanel(wxWindow* owner, CPopupMenu* menu, wxEventLoopBase* loop)
+        : wxPopupTransientWindow(owner, wxBORDER_NONE), m_menu(menu), m_loop(loop)
+    {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        int width = 0;
+        int height = 0;
+        for (const CPopupMenu::Item& item : menu->Items()) {
+            MeasureItemInfo info;
+            info.itemId = item.id;
+            info.itemData = item.data;
+            menu->MeasureItem(info);
+            m_rects.emplace_back(0, height, info.itemWidth, info.itemHeight);
+            width = std::max(width, info.itemWidth);
+            height += info.itemHeight;
+        }
+        for (wxRect& r : m_rects)
+            r.width = width;
+        SetClientSize(width, height);
+        Bind(wxEVT_PAINT, &PopupPanel::OnPaint, this);
+        Bind(wxEVT_MOTION, &PopupPanel::OnMotion, this);
+        Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { Select(-1); });
+        Bind(wxEVT_LEFT_UP, &PopupPanel::OnChoose, this);
+        Bind(wxEVT_RIGHT_UP, &PopupPanel::OnChoose, this);
+    }
+
+    int Chosen() const { return m_chosen; }
+
+    void Finish()
+    {
+        if (m_loop && m_loop->IsRunning())
+            m_loop->Exit();
+    }
+
+protected:
+    void OnDismiss() override { Finish(); }
+
+private:
+    int HitTest(const wxPoint& p) const
+    {
+        for (size_t i = 0; i < m_rects.size(); ++i)
+            if (m_rects[i].Contains(p))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    void Select(int index)
+    {
+        if (index != m_selected) {
+            m_selected = index;
+            Refresh(false);
+        }
+    }
+
+    void OnPaint(wxPaintEvent&)
+    {
+        wxAutoBufferedPaintDC dc(this);
+        dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+        dc.SetTextForeground(*wxBLACK);
+        CDrawContext context(dc);
+        const auto& items = m_menu->Items();
+        for (size_t i = 0; i < items.size(); ++i) {
+            DrawItemInfo info;
+            info.dc = &context;
+            info.rect = m_rects[i];
+            info.selected = static_cast<int>(i) == m_selected;
+            info.itemId = items[i].id;
+            info.itemData = items[i].data;
+            m_menu->DrawItem(info);
+        }
+    }
+
+    void OnMotion(wxMouseEvent& event) { Select(HitTest(event.GetPosition())); }
+
+    void OnChoose(wxMouseEvent& event)
+    {
+        const int index = HitTest(event.GetPosition());
+        if (index < 0)
+            return;
+        m_chosen = m_menu->Items()[index].id;
+        Dismiss();
+        Finish();
+    }
+
+    CPopupMenu* m_menu = nullptr;
+    wxEventLoopBase* m_loop = nullptr;
+    std::vector<wxRect> m_rects;
+    int m_selected = -1;
+    int m_chosen = 0;
+};
+
+} // namespace
+
+int CPopupMenu::Track(wxWindow* owner, const wxPoint& screenPoint)
+{
+    if (m_items.empty())
+        return 0;
+    wxGUIEventLoop loop;
+    auto* panel = new PopupPanel(owner, this, &loop);
+    panel->Position(screenPoint, wxSize(0, 0));
+    panel->Popup();
+    {
+        wxEventLoopActivator activate(&loop);
+        loop.Run();
+    }
+    const int chosen = panel->Chosen();
+    panel->Destroy();
+    return chosen;
+}

@@ -1,0 +1,72 @@
+#include "platform/PrivateFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return home;
+    if (const passwd* pw = getpwuid(getuid()))
+        return pw->pw_dir ? pw->pw_dir : "";
+    return "";
+}
+
+// mkdir that tolerates an existing entry; the ownership check comes after.
+bool MakeFolder(const std::string& path, mode_t mode, std::string* why)
+{
+    if (mkdir(path.c_str(), mode) == 0 || errno == EEXIST)
+        return true;
+    if (why)
+        *why = "cannot create " + path + ": " + std::strerror(errno);
+    return false;
+}
+
+} // namespace
+
+std::string PrivateFolderPath(std::string* why)
+{
+    std::string base;
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && cache[0] == '/') {
+        base = cache;
+    } else {
+        const std::string home = HomeFolder();
+        if (home.empty()) {
+            if (why)
+                *why = "no home folder";
+            return "";
+        }
+        base = home + "/.cache";
+    }
+    if (!MakeFolder(base, 0700, why))
+        return "";
+    const std::string folder = base + "/tidelume";
+    if (!MakeFolder(folder, 0700, why))
+        return "";
+
+    struct stat st {};
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        if (why)
+            *why = folder + " is not a directory";
+        return "";
+    }
+    if (st.st_uid != getuid()) {
+        if (why)
+            *why = folder + " belongs to another user";
+        return "";
+    }
+    if ((st.st_mode & 077) != 0 && chmod(folder.c_str(), 0700) != 0) {
+        if (why)
+            *why = folder + " is open to other users";
+        return "";
+    }
+    return folder + "/";
+}

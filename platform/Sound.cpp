@@ -1,0 +1,111 @@
+#include "platform/Sound.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kAmbientChannel = 0;
+
+bool g_open = false;
+bool g_failed = false;
+Mix_Chunk* g_chunk = nullptr;
+unsigned int g_waveOutVolume = 0xFFFFFFFFu;
+
+bool OpenDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+void ApplyVolume()
+{
+    if (!g_open)
+        return;
+    const unsigned int left = g_waveOutVolume & 0xFFFFu;
+    const unsigned int right = (g_waveOutVolume >> 16) & 0xFFFFu;
+    const unsigned int loudest = left > right ? left : right;
+    Mix_Volume(kAmbientChannel, static_cast<int>(loudest * MIX_MAX_VOLUME / 0xFFFFu));
+    if (loudest == 0) {
+        Mix_SetPanning(kAmbientChannel, 255, 255);
+        return;
+    }
+    Mix_SetPanning(kAmbientChannel, static_cast<Uint8>(left * 255u / loudest),
+                   static_cast<Uint8>(right * 255u / loudest));
+}
+
+} // namespace
+
+bool SoundOpen()
+{
+    if (g_open)
+        return true;
+    if (g_failed)
+        return false;
+    if (!OpenDevice()) {
+        // No sound device: run silent through SDL's dummy driver.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (!OpenDevice()) {
+            std::fprintf(stderr, "tidelume: no audio: %s\n", SDL_GetError());
+            g_failed = true;
+            return false;
+        }
+    }
+    Mix_AllocateChannels(8);
+    g_open = true;
+    ApplyVolume();
+    return true;
+}
+
+bool PlayLoopingSound(const std::string& path)
+{
+    if (!SoundOpen())
+        return false;
+    Mix_HaltChannel(kAmbientChannel);
+    if (g_chunk) {
+        Mix_FreeChunk(g_chunk);
+        g_chunk = nullptr;
+    }
+    g_chunk = Mix_LoadWAV(path.c_str());
+    if (!g_chunk)
+        return false;
+    ApplyVolume();
+    return Mix_PlayChannel(kAmbientChannel, g_chunk, -1) == kAmbientChannel;
+}
+
+void StopLoopingSound()
+{
+    if (g_open)
+        Mix_HaltChannel(kAmbientChannel);
+}
+
+void SetWaveOutVolume(unsigned int leftRight)
+{
+    g_waveOutVolume = leftRight;
+    ApplyVolume();
+}
+
+unsigned int GetWaveOutVolume()
+{
+    return g_waveOutVolume;
+}
+
+void SoundClose()
+{
+    if (!g_open)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (g_chunk) {
+        Mix_FreeChunk(g_chunk);
+        g_chunk = nullptr;
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_open = false;
+}

@@ -1,0 +1,28 @@
+# Embedded resources: every entry is (type, id, file). Generators in tools/
+# write the files into ${TIDELUME_GEN_DIR}; tools/embed.cpp turns the list into
+# one C++ source (resources of type "TLMX" are scrambled on the way in).
+#
+# Adding an asset is one tidelume_resource() line, plus its generator output.
+
+add_executable(tidelume_embed ${CMAKE_SOURCE_DIR}/tools/embed.cpp)
+target_include_directories(tidelume_embed PRIVATE ${CMAKE_SOURCE_DIR})
+
+set(TIDELUME_RESOURCE_ARGS "")
+set(TIDELUME_RESOURCE_FILES "")
+macro(tidelume_resource TYPE ID FILE)
+  list(APPEND TIDELUME_RESOURCE_ARGS ${TYPE} ${ID} ${FILE})
+  list(APPEND TIDELUME_RESOURCE_FILES ${FILE})
+endmacro()
+
+# Generators register their outputs here (see res/assets.cmake).
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/assets.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/assets.cmake)
+endif()
+
+set(TIDELUME_EMBEDDED_CPP ${TIDELUME_GEN_DIR}/embedded_resources.cpp)
+add_custom_command(
+  OUTPUT ${TIDELUME_EMBEDDED_CPP}
+  COMMAND tidelume_embed ${TIDELUME_EMBEDDED_CPP} ${TIDELUME_RESOURCE_ARGS}
+  DEPENDS tidelume_embed ${TIDELUME_RESOURCE_FILES}
+  COMMENT "Embedding resources"
+  VERBATIM)
