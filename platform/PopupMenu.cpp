@@ -104,7 +104,10 @@ private:
     void OnPaint(wxPaintEvent&)
     {
         wxAutoBufferedPaintDC dc(this);
-        dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+        // The platform's menu font is about 8 points; items are only 135 pixels wide.
+        wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        font.SetPointSize(8);
+        dc.SetFont(font);
         dc.SetTextForeground(*wxBLACK);
         CDrawContext context(dc);
         const auto& items = m_menu->Items();

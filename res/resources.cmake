@@ -14,10 +14,12 @@ macro(tidelume_resource TYPE ID FILE)
   list(APPEND TIDELUME_RESOURCE_FILES ${FILE})
 endmacro()
 
-# Generators register their outputs here (see res/assets.cmake).
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/assets.cmake)
-  include(${CMAKE_CURRENT_LIST_DIR}/assets.cmake)
-endif()
+# Generators register their outputs in the other res/*.cmake files.
+file(GLOB TIDELUME_RESOURCE_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cmake)
+list(REMOVE_ITEM TIDELUME_RESOURCE_LISTS ${CMAKE_CURRENT_LIST_FILE})
+foreach(list_file ${TIDELUME_RESOURCE_LISTS})
+  include(${list_file})
+endforeach()
 
 set(TIDELUME_EMBEDDED_CPP ${TIDELUME_GEN_DIR}/embedded_resources.cpp)
 add_custom_command(

@@ -1,0 +1,62 @@
+# Shared helpers of the whole-program tests (sourced, not a test itself).
+# Expects $TIDELUME (the program) and $SCREENSHOT (tools/screenshot) from CTest.
+set -euo pipefail
+
+: "${TIDELUME:?}" "${SCREENSHOT:?}"
+WORK=$(mktemp -d)
+export XDG_CACHE_HOME="$WORK/cache" XDG_CONFIG_HOME="$WORK/config"
+mkdir -p "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_program NAME: starts the program in the background; its pid in $PROGRAM_PID.
+start_program() {
+  "$TIDELUME" >"$WORK/$1.out" 2>&1 &
+  PROGRAM_PID=$!
+  PIDS+=("$PROGRAM_PID")
+}
+
+# wait_window: waits until the program's full-screen window is mapped; its id in $WINDOW.
+wait_window() {
+  for _ in $(seq 100); do
+    WINDOW=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Tidelume$' 2>/dev/null | head -1 || true)
+    [ -n "$WINDOW" ] && return 0
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "program ended before showing its window"
+    sleep 0.1
+  done
+  fail "no window within 10 s"
+}
+
+# send_key KEY: keyboard focus to the program's window, then the key.
+send_key() {
+  xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
+  xdotool key "$1"
+}
+
+# wait_exit: waits up to 10 s for the program to end; its exit code in $EXIT_CODE.
+wait_exit() {
+  for _ in $(seq 100); do
+    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+      set +e
+      wait "$PROGRAM_PID"
+      EXIT_CODE=$?
+      set -e
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "program still running after 10 s"
+}
+
+# screenshot NAME: captures the screen into $WORK/NAME.png; "w h nonblack r g b" in $SHOT.
+screenshot() {
+  SHOT=$("$SCREENSHOT" "$WORK/$1.png")
+}
+
+nonblack_fraction() { echo "$SHOT" | awk '{print $3}'; }

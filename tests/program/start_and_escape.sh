@@ -1,0 +1,30 @@
+# A real start renders frames (the help overlay is on the screen right after
+# start and gone after its 100 frames), and Escape ends the program with code 0.
+source "$(dirname "$0")/lib.sh"
+
+start_program main
+wait_window
+geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+echo "$geometry"
+eval "$geometry"
+[ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "window not at the top-left corner ($X,$Y)"
+
+sleep 1
+screenshot help
+awk -v f="$(nonblack_fraction)" 'BEGIN{exit !(f > 0.001)}' || fail "help text not drawn: $SHOT"
+
+# 100 frames at 25 per second: well gone after 6 s.
+sleep 5
+screenshot after
+awk -v f="$(nonblack_fraction)" 'BEGIN{exit !(f < 0.001)}' || fail "help text still shown: $SHOT"
+
+# F1 brings it back at once.
+send_key F1
+sleep 0.5
+screenshot f1
+awk -v f="$(nonblack_fraction)" 'BEGIN{exit !(f > 0.001)}' || fail "F1 did not show help: $SHOT"
+
+send_key Escape
+wait_exit
+[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
+echo "PASS"
