@@ -3,6 +3,8 @@
 #include "app/Assets.h"
 #include "app/CommandIds.h"
 #include "app/IconMenu.h"
+#include "app/Settings.h"
+#include "ui/MusicSettingsDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 
@@ -51,9 +53,15 @@ void ShadowMapSizeFor(int cx, int cy, bool npotTextures, int maxSize, int out[2]
     }
 }
 
-CAquariumView::CAquariumView() = default;
+CAquariumView::CAquariumView()
+{
+    ResetPlantOffsets();
+}
 
-CAquariumView::~CAquariumView() = default;
+CAquariumView::~CAquariumView()
+{
+    delete m_pMusicDlg;
+}
 
 bool CAquariumView::Create(wxWindow* parent)
 {
@@ -146,6 +154,22 @@ void CAquariumView::InitGL()
     }
 
     LoadSettings();
+
+    // Fog stays off here; the passes switch it on with their density.
+    glFogi(GL_FOG_MODE, GL_EXP);
+    const GLfloat fogColor[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glFogfv(GL_FOG_COLOR, fogColor);
+    glFogf(GL_FOG_DENSITY, 0.5f);
+    glHint(GL_FOG_HINT, GL_DONT_CARE);
+    glFogf(GL_FOG_START, -10.0f);
+    glFogf(GL_FOG_END, 100.0f);
+
+    // Hidden for its whole life: it decides whether the user's own music
+    // replaces the ambient sound.
+    m_pMusicDlg = new CMusicSettingsDlg();
+    m_pMusicDlg->Create();
+
+    InitShadowMapping();
 }
 
 void CAquariumView::SetTankBounds()
@@ -168,6 +192,8 @@ void CAquariumView::OnDestroy()
     m_destroyed = true;
     if (m_pDC)
         m_pDC->ReleaseContext();
+    delete m_pMusicDlg;
+    m_pMusicDlg = nullptr;
     if (m_pDC)
         m_pDC->KillTimer(kFrameTimer);
 }
@@ -214,6 +240,7 @@ void CAquariumView::RenderFrame()
     glViewport(0, 0, w, h);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawHelpOverlay();
+    RenderScene(true);
     glFinish();
     m_pDC->Present();
 }
@@ -230,9 +257,13 @@ void CAquariumView::OnSize(int cx, int cy)
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
     }
+    const int previous[2] = {g_shadowMapSize[0], g_shadowMapSize[1]};
     g_windowSize[0] = cx;
     g_windowSize[1] = cy;
     ShadowMapSizeFor(cx, cy, m_hasNpotTextures, g_maxShadowSize, g_shadowMapSize);
+    if (m_pDC && m_pDC->HasContext() &&
+        (g_shadowMapSize[0] != previous[0] || g_shadowMapSize[1] != previous[1]))
+        RenderShadowPass();
 }
 
 // ---- keys, mouse, menu and commands -----------------------------------------

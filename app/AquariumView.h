@@ -4,6 +4,8 @@
 #include "platform/GLWindow.h"
 #include "ui/ToolPaletteDlg.h"
 
+class CMusicSettingsDlg;
+
 #include <string>
 
 // Frame-loop globals.
@@ -17,6 +19,14 @@ extern unsigned char g_ownBackgroundActive;
 extern int g_ambientRestartPending;
 extern int g_helpFrameCount;
 extern GLuint g_fontListBase;
+extern GLuint g_shadowTexture;
+extern GLuint g_shadowFramebuffer;
+extern GLuint g_shadowDepthBuffer;
+extern const float g_lightPosition[3];
+
+// The largest shadow-map side the driver allows: the smaller of its texture
+// and renderbuffer limits, at most 2048.
+int MaxShadowSizeFor(int maxTextureSize, int maxRenderbufferSize);
 
 // The shadow-map size for a client size: each side reduced to the largest
 // power of two not above it unless non-power-of-two textures are available,
@@ -61,6 +71,11 @@ public:
     // The overlay's frame count for one frame; true when it is to be drawn.
     bool CountHelpFrame();
     void StartAmbientSound();
+    void InitShadowMapping();
+    void RenderShadowPass();
+    void RenderScene(bool full);
+    void DrawPlants();
+    void DrawFishAndEffects();
     void LoadSettings();
 
     CToolPaletteDlg m_toolPalette;
@@ -81,6 +96,7 @@ public:
     bool m_buttonDown = false;
     bool m_feedClick = false;
     int m_currentTool = ID_FEED_FISH;
+    CMusicSettingsDlg* m_pMusicDlg = nullptr;
     int m_screenWidth = 1680;
     int m_screenHeight = 1050;
     float m_zoom = -5.0f;

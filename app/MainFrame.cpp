@@ -8,7 +8,12 @@
 
 CMainFrame::CMainFrame() = default;
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The view's window reports its destruction to the view, which is a
+    // member: it must go while the view still exists.
+    DestroyChildren();
+}
 
 bool CMainFrame::LoadFrame()
 {

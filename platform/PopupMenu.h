@@ -2,17 +2,13 @@
 // Owner-drawn popup menu (the stand-in for the platform's owner-drawn popup
 // menus): the menu asks its subclass for each item's size and has it paint
 // each item, and tracks the mouse modally like the platform's popup tracking.
+#include "platform/Types.h"
+
 #include <string>
 #include <vector>
 #include <wx/dc.h>
 #include <wx/gdicmn.h>
 #include <wx/window.h>
-
-using COLORREF = unsigned int; // 0x00BBGGRR
-constexpr COLORREF RGB(int r, int g, int b)
-{
-    return static_cast<COLORREF>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
-}
 
 // A drawing surface with the few device-context operations the owner-drawn
 // controls use.

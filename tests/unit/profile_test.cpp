@@ -1,0 +1,298 @@
+#include "platform/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+ino_t InodeOf(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+class ProfileFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tidelume-profile-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        m_ini = m_dir + "/Tidelume.ini";
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::vector<std::string> FolderEntries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(m_dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string m_dir;
+    std::string m_ini;
+};
+
+// ---- reading ----------------------------------------------------------------
+
+class ProfileLineEnds : public ProfileFile, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ProfileLineEnds, ReadsAHandEditedFileLikeThePlatform)
+{
+    const std::string eol = GetParam();
+    const char* lines[] = {
+        "; the user's own note",
+        "[aquarium settings]",
+        "  Show Water =  1  ",
+        "show water=0",
+        "Quoted = \"  7  \"",
+        "Single='x'",
+        "Mismatched=\"x'",
+        "NoEquals",
+        "Empty=",
+        "Spaces=   ",
+        "[ Other ]",
+        "Key=v",
+        "[AQUARIUM SETTINGS]",
+        "Late=1",
+    };
+    std::string content;
+    for (const char* line : lines)
+        content += std::string(line) + eol;
+    WriteFile(m_ini, content);
+
+    const struct {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"Aquarium Settings", "SHOW WATER", "1"}, // case-blind, first duplicate wins, trimmed
+        {"Aquarium Settings", "Quoted", "  7  "},
+        {"Aquarium Settings", "Single", "x"},
+        {"Aquarium Settings", "Mismatched", "\"x'"},
+        {"Aquarium Settings", "NoEquals", ""},
+        {"Aquarium Settings", "Empty", ""},
+        {"Aquarium Settings", "Spaces", ""},
+        {"other", "key", "v"},
+        {"Aquarium Settings", "Late", "<default>"}, // only the first of two sections counts
+        {"Aquarium Settings", "Missing", "<default>"},
+        {"Missing", "Key", "<default>"},
+        {"Aquarium Settings", "; the user's own note", "<default>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "<default>", m_ini), c.expected)
+            << c.section << " / " << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Eol, ProfileLineEnds, ::testing::Values("\n", "\r\n", "\r"));
+
+TEST_F(ProfileFile, ValuesArriveThroughA128CharacterBuffer)
+{
+    const std::string longValue(300, 'a');
+    WriteFile(m_ini, "\xEF\xBB\xBF[S]\nK=" + longValue + "\nD=x");
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "", m_ini), std::string(127, 'a'));
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "", m_ini, 0), longValue);
+    EXPECT_EQ(GetPrivateProfileString("S", "D", "", m_ini), "x"); // last line without a line end
+    EXPECT_EQ(GetPrivateProfileString("S", "Q", std::string(200, 'd'), m_ini), std::string(127, 'd'));
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "none", m_dir + "/absent.ini"), "none");
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "none", m_dir), "none"); // a folder is no file
+}
+
+// ---- writing ----------------------------------------------------------------
+
+TEST_F(ProfileFile, AWriteKeepsEveryOtherLineAsTheUserLeftIt)
+{
+    WriteFile(m_ini, "\xEF\xBB\xBF; settings\r\n"
+                     "[Aquarium Settings]\r\n"
+                     "Show Water = 0 \r\n"
+                     "; keep me\r\n"
+                     "Custom=yes\r\n"
+                     "\r\n"
+                     "[Custom Settings]\r\n"
+                     "OwnMusic=1\r\n"
+                     "[Fish Number]\r\n"
+                     "Fish0=3");
+
+    CProfileWriter writer(m_ini);
+    EXPECT_TRUE(writer.Set("AQUARIUM SETTINGS", "show water", "1"));
+    EXPECT_TRUE(writer.Set("Aquarium Settings", "QIPAONUM", "100"));
+    EXPECT_TRUE(writer.Set("Fish Number", "Fish1", "2"));
+    EXPECT_TRUE(writer.Set("Plants Number", "Plants0", "1"));
+    EXPECT_TRUE(writer.Commit());
+
+    EXPECT_EQ(ReadFile(m_ini), "\xEF\xBB\xBF; settings\r\n"
+                               "[Aquarium Settings]\r\n"
+                               "Show Water=1\r\n"
+                               "; keep me\r\n"
+                               "Custom=yes\r\n"
+                               "QIPAONUM=100\r\n"
+                               "\r\n"
+                               "[Custom Settings]\r\n"
+                               "OwnMusic=1\r\n"
+                               "[Fish Number]\r\n"
+                               "Fish0=3\r\n"
+                               "Fish1=2\r\n"
+                               "[Plants Number]\r\n"
+                               "Plants0=1\r\n");
+}
+
+TEST_F(ProfileFile, AWriteCreatesAMissingFileAndRoundTrips)
+{
+    EXPECT_TRUE(WritePrivateProfileString("Custom Settings", "MusicList0", "/music/a b.mp3", m_ini));
+    EXPECT_TRUE(WritePrivateProfileString("Custom Settings", "MusicSum", "1", m_ini));
+    EXPECT_EQ(ReadFile(m_ini), "[Custom Settings]\nMusicList0=/music/a b.mp3\nMusicSum=1\n");
+    EXPECT_EQ(GetPrivateProfileString("custom settings", "musiclist0", "", m_ini), "/music/a b.mp3");
+
+    struct stat st {};
+    ASSERT_EQ(stat(m_ini.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Tidelume.ini"}); // no temporary file left
+}
+
+TEST_F(ProfileFile, TextsALineCannotHoldAreRefused)
+{
+    WriteFile(m_ini, "[S]\nK=old\n");
+    CProfileWriter writer(m_ini);
+    EXPECT_FALSE(writer.Set("S", "K", "two\nlines"));
+    EXPECT_FALSE(writer.Set("S", "K", std::string("nul\0", 4)));
+    EXPECT_FALSE(writer.Set("S", "A=B", "v"));
+    EXPECT_FALSE(writer.Set("S", "  ", "v"));
+    EXPECT_FALSE(writer.Set("S", ";K", "v"));
+    EXPECT_FALSE(writer.Set("S]x", "K", "v"));
+    EXPECT_TRUE(writer.Set("S", "Good", "v"));
+    EXPECT_TRUE(writer.Commit());
+    EXPECT_EQ(ReadFile(m_ini), "[S]\nK=old\nGood=v\n");
+}
+
+// One save is one replacement of the file; an unchanged file is not rewritten.
+TEST_F(ProfileFile, ABatchIsOneReplacementAndANoChangeBatchNone)
+{
+    WriteFile(m_ini, "[Fish Number]\n");
+    const ino_t before = InodeOf(m_ini);
+    CProfileWriter writer(m_ini);
+    for (int i = 0; i < 68; ++i)
+        writer.Set("Fish Number", "Fish" + std::to_string(i), std::to_string(i % 3));
+    ASSERT_TRUE(writer.Commit());
+    const ino_t afterSave = InodeOf(m_ini);
+    EXPECT_NE(afterSave, before);
+    EXPECT_EQ(GetPrivateProfileString("Fish Number", "Fish67", "", m_ini), "1");
+
+    for (int i = 0; i < 68; ++i)
+        writer.Set("Fish Number", "Fish" + std::to_string(i), std::to_string(i % 3));
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(InodeOf(m_ini), afterSave);
+}
+
+TEST_F(ProfileFile, AFailedWriteReturnsFalseAndLeavesTheOldFile)
+{
+    const std::string original = "[S]\nK=old\n";
+    WriteFile(m_ini, original);
+
+    // Every name a write could use is taken: no new file can be made.
+    for (int attempt = 0; attempt < 100; ++attempt)
+        ASSERT_EQ(mkdir(ProfileTempName(m_ini, attempt).c_str(), 0700), 0);
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", m_ini));
+    EXPECT_EQ(ReadFile(m_ini), original);
+    for (int attempt = 0; attempt < 100; ++attempt)
+        rmdir(ProfileTempName(m_ini, attempt).c_str());
+
+    if (geteuid() != 0) { // permissions do not bind root
+        ASSERT_EQ(chmod(m_dir.c_str(), 0500), 0);
+        EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", m_ini));
+        chmod(m_dir.c_str(), 0700);
+        EXPECT_EQ(ReadFile(m_ini), original);
+    }
+
+    // The path is a folder, or lies in a folder that does not exist, or under a file.
+    const std::string folder = m_dir + "/folder.ini";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", folder));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", m_dir + "/missing/Tidelume.ini"));
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", m_ini + "/Tidelume.ini"));
+    EXPECT_EQ(ReadFile(m_ini), original);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Tidelume.ini", "folder.ini"}));
+}
+
+TEST_F(ProfileFile, ALinkPlantedAtTheTemporaryNameDoesNotRedirectTheWrite)
+{
+    WriteFile(m_ini, "[S]\nK=old\n");
+    const std::string victim = m_dir + "/victim";
+    const std::string notYetThere = m_dir + "/created-through-link";
+    WriteFile(victim, "precious\n");
+    ASSERT_EQ(symlink(victim.c_str(), ProfileTempName(m_ini, 0).c_str()), 0);
+    ASSERT_EQ(symlink(notYetThere.c_str(), ProfileTempName(m_ini, 1).c_str()), 0);
+
+    EXPECT_TRUE(WritePrivateProfileString("S", "K", "new", m_ini));
+
+    EXPECT_EQ(ReadFile(m_ini), "[S]\nK=new\n");
+    EXPECT_EQ(ReadFile(victim), "precious\n");
+    EXPECT_FALSE(fs::exists(notYetThere));
+    EXPECT_TRUE(fs::is_symlink(ProfileTempName(m_ini, 0)));
+    EXPECT_FALSE(fs::is_symlink(m_ini));
+}
+
+// ---- numbers ----------------------------------------------------------------
+
+TEST(ProfileNumbers, IntegersReadLikeAtoiButHoldOverflowAtTheLimits)
+{
+    const struct {
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"32767.5", 32767}, {"yes", 0}, {"12abc", 12}, {"   7  ", 7}, {"\t\n-5", -5},
+        {"+3", 3}, {"", 0}, {"- 5", 0}, {"--5", 0}, {"0x1F", 0},
+        {"2147483647", INT_MAX}, {"2147483648", INT_MAX}, {"4294967295", INT_MAX},
+        {"99999999999999999999999999", INT_MAX}, {"-2147483648", INT_MIN},
+        {"-2147483649", INT_MIN}, {"-99999999999999999999999999", INT_MIN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProfileToInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(ProfileNumbers, RealsReadLikeAtofAndWriteLikePercentF)
+{
+    EXPECT_DOUBLE_EQ(ProfileToReal("2.5"), 2.5);
+    EXPECT_DOUBLE_EQ(ProfileToReal("  -1.25e2x"), -125.0);
+    EXPECT_DOUBLE_EQ(ProfileToReal("2,5"), 2.0);
+    EXPECT_DOUBLE_EQ(ProfileToReal("abc"), 0.0);
+    EXPECT_DOUBLE_EQ(ProfileToReal(""), 0.0);
+    EXPECT_TRUE(std::isinf(ProfileToReal("1e400")));
+    EXPECT_TRUE(std::isnan(ProfileToReal("nan")));
+
+    EXPECT_EQ(ProfileRealText(2.5), "2.500000");
+    EXPECT_EQ(ProfileRealText(-0.0000004), "-0.000000");
+    EXPECT_EQ(ProfileRealText(2.718282), "2.718282");
+    EXPECT_EQ(ProfileIntText(-7), "-7");
+    EXPECT_EQ(ProfileIntText(16777215), "16777215");
+}
+
+} // namespace
