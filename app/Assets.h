@@ -22,6 +22,10 @@ std::string GetTempFolder();
 // Writes resource `id` of type "TLMX" to folder + name + ".ad" and unscrambles
 // it next to it; false when there is no such resource or it cannot be written.
 bool ExtractResourceFile(int id, const std::string& folder, const std::string& name);
+// Unscrambles folder + name + ".ad" into folder + name + ".wav" when name is
+// exactly "Music", else into folder + name + ".bmp"; false when a file cannot
+// be opened or written (reported on stderr; no output file is left).
+bool DescrambleFile(const std::string& folder, const std::string& name);
 void DeleteTempFile(const std::string& path);
 // Colour-keyed, mip-mapped texture (pure black becomes transparent).
 void LoadKeyedTexture(const std::string& path, GLuint* texture);

@@ -46,6 +46,8 @@ std::string PrivateFolderPath(std::string* why)
         }
         base = home + "/.cache";
     }
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
     if (!MakeFolder(base, 0700, why))
         return "";
     const std::string folder = base + "/tidelume";

@@ -57,6 +57,8 @@ bool SoundOpen()
         }
     }
     Mix_AllocateChannels(8);
+    // Other sounds played on "any free channel" never take the ambient one.
+    Mix_ReserveChannels(kAmbientChannel + 1);
     g_open = true;
     ApplyVolume();
     return true;
@@ -72,8 +74,10 @@ bool PlayLoopingSound(const std::string& path)
         g_chunk = nullptr;
     }
     g_chunk = Mix_LoadWAV(path.c_str());
-    if (!g_chunk)
+    if (!g_chunk) {
+        std::fprintf(stderr, "tidelume: cannot play %s: %s\n", path.c_str(), Mix_GetError());
         return false;
+    }
     ApplyVolume();
     return Mix_PlayChannel(kAmbientChannel, g_chunk, -1) == kAmbientChannel;
 }
@@ -93,6 +97,13 @@ void SetWaveOutVolume(unsigned int leftRight)
 unsigned int GetWaveOutVolume()
 {
     return g_waveOutVolume;
+}
+
+unsigned int WaveOutVolumeForSetting(int volumeSetting)
+{
+    const int held = volumeSetting < 0 ? 0 : (volumeSetting > 0xFFFF ? 0xFFFF : volumeSetting);
+    const unsigned int level = 0xFFFFu - static_cast<unsigned int>(held);
+    return level | (level << 16);
 }
 
 void SoundClose()

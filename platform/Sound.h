@@ -17,5 +17,8 @@ void StopLoopingSound();
 // (low word left, high word right).
 void SetWaveOutVolume(unsigned int leftRight);
 unsigned int GetWaveOutVolume();
+// The wave-out value for a volume setting (0 loudest .. 65535 silent, held to
+// that range): 0xFFFF minus the setting, the same on both channels.
+unsigned int WaveOutVolumeForSetting(int volumeSetting);
 // Stops all playback and closes the device; safe to call more than once.
 void SoundClose();

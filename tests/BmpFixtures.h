@@ -1,0 +1,148 @@
+#pragma once
+// Small BMP files built byte by byte for the reader and texture tests, and a
+// private scratch folder that is removed afterwards.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+// File offsets of the header fields the tests change.
+constexpr size_t kOffBits = 10;
+constexpr size_t kBiSize = 14;
+constexpr size_t kBiWidth = 18;
+constexpr size_t kBiHeight = 22;
+constexpr size_t kBiBitCount = 28;
+constexpr size_t kBiCompression = 30;
+constexpr size_t kBiSizeImage = 34;
+constexpr size_t kBiClrUsed = 46;
+
+using Rgb = std::array<unsigned char, 3>;
+
+inline void Put32(std::vector<unsigned char>& bytes, size_t offset, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+inline void Put16(std::vector<unsigned char>& bytes, size_t offset, uint32_t v)
+{
+    bytes[offset] = static_cast<unsigned char>(v);
+    bytes[offset + 1] = static_cast<unsigned char>(v >> 8);
+}
+
+// A file of the given header fields, palette bytes and pixel bytes (rows as
+// stored: bottom-up and padded).
+inline std::vector<unsigned char> BuildBmp(int width, int height, int bits,
+                                           const std::vector<unsigned char>& palette,
+                                           uint32_t clrUsed,
+                                           const std::vector<unsigned char>& pixels)
+{
+    std::vector<unsigned char> b(54, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    Put32(b, 2, static_cast<uint32_t>(54 + palette.size() + pixels.size()));
+    Put32(b, kOffBits, static_cast<uint32_t>(54 + palette.size()));
+    Put32(b, kBiSize, 40);
+    Put32(b, kBiWidth, static_cast<uint32_t>(width));
+    Put32(b, kBiHeight, static_cast<uint32_t>(height));
+    Put16(b, 26, 1);
+    Put16(b, kBiBitCount, static_cast<uint32_t>(bits));
+    Put32(b, kBiSizeImage, static_cast<uint32_t>(pixels.size()));
+    Put32(b, kBiClrUsed, clrUsed);
+    b.insert(b.end(), palette.begin(), palette.end());
+    b.insert(b.end(), pixels.begin(), pixels.end());
+    return b;
+}
+
+inline size_t Stride(int bits, int width)
+{
+    return static_cast<size_t>((bits * width + 31) / 32 * 4);
+}
+
+// A 24-bit picture; colour(x, y) with y = 0 the bottom row.
+inline std::vector<unsigned char> Bmp24(int width, int height,
+                                        const std::function<Rgb(int, int)>& colour)
+{
+    std::vector<unsigned char> pixels(Stride(24, width) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = colour(x, y);
+            unsigned char* p = &pixels[y * Stride(24, width) + x * 3];
+            p[0] = c[2];
+            p[1] = c[1];
+            p[2] = c[0];
+        }
+    return BuildBmp(width, height, 24, {}, 0, pixels);
+}
+
+// An 8-bit picture with `entries` palette entries (clrUsed as given) and
+// index(x, y) per pixel.
+inline std::vector<unsigned char> Bmp8(int width, int height, size_t entries, uint32_t clrUsed,
+                                       const std::function<Rgb(size_t)>& paletteColour,
+                                       const std::function<unsigned char(int, int)>& index)
+{
+    std::vector<unsigned char> palette;
+    for (size_t i = 0; i < entries; ++i) {
+        const Rgb c = paletteColour(i);
+        palette.insert(palette.end(), {c[2], c[1], c[0], 0});
+    }
+    std::vector<unsigned char> pixels(Stride(8, width) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[y * Stride(8, width) + x] = index(x, y);
+    return BuildBmp(width, height, 8, palette, clrUsed, pixels);
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::vector<unsigned char> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
+                                      std::istreambuf_iterator<char>());
+}
+
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the object goes. Path() ends with '/'.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tidelume-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            m_path = pattern + "/";
+    }
+    ~ScratchFolder()
+    {
+        if (!m_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_path, ignored);
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+private:
+    std::string m_path;
+};
+
+} // namespace fixture
