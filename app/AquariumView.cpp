@@ -155,6 +155,11 @@ void CAquariumView::InitGL()
 
     LoadSettings();
 
+    m_floor.Setup(static_cast<int>(m_tankXMax - m_tankXMin), static_cast<int>(-m_tankZBack), 1);
+    LayoutScene();
+    for (CFoodDrop& drop : m_foodDrops)
+        drop.InitPellets();
+
     // Fog stays off here; the passes switch it on with their density.
     glFogi(GL_FOG_MODE, GL_EXP);
     const GLfloat fogColor[] = {0.0f, 0.0f, 0.0f, 1.0f};

@@ -2,6 +2,10 @@
 // The OpenGL view that owns the whole scene: start-up, frame timer, camera,
 // keys, mouse tools, right-click menu and commands.
 #include "platform/GLWindow.h"
+#include "render/FloorGrid.h"
+#include "render/FoodDrop.h"
+#include "render/ParticleSystem.h"
+#include "render/Picking.h"
 #include "ui/ToolPaletteDlg.h"
 
 class CMusicSettingsDlg;
@@ -75,9 +79,19 @@ public:
     void RenderShadowPass();
     void RenderScene(bool full);
     void DrawPlants();
-    void DrawFishAndEffects();
+    void DrawFishAndEffects(bool full);
+    void LayoutScene();
+    void ApplyTint();
+    void DrawBackdrop();
+    void DrawToolMarks(bool resolveClick);
+    TankBounds Bounds() const;
     void LoadSettings();
 
+    PickMarker m_pickMarkersX[kVerticalMarkers];
+    PickMarker m_pickMarkersY[kHorizontalMarkers];
+    CParticleSystem m_bubbles;
+    CFloorGrid m_floor;
+    CFoodDrop m_foodDrops[10];
     CToolPaletteDlg m_toolPalette;
     bool m_hasShadowAmbient = false;
     bool m_hasNpotTextures = false;
@@ -100,6 +114,7 @@ public:
     int m_screenWidth = 1680;
     int m_screenHeight = 1050;
     float m_zoom = -5.0f;
+    float m_bubbleOrigin[3] = {};
 
 private:
     // The view's window and its device context in one (the rendering context

@@ -85,6 +85,15 @@ void CRecordingSink::TexCoord(float u, float v)
     m_calls.push_back(call);
 }
 
+void CRecordingSink::MultiTexCoord(GLenum unit, float u, float v)
+{
+    GLCall call;
+    call.op = GLOp::MultiTexCoord;
+    call.mode = unit;
+    call.args = {u, v, 0.0f, 0.0f};
+    m_calls.push_back(call);
+}
+
 void CRecordingSink::Color(float r, float g, float b, float a)
 {
     GLCall call;

@@ -9,13 +9,13 @@
 
 enum class GLOp {
     Begin, End, Vertex, Normal, TexCoord, Color, PushMatrix, PopMatrix, LoadIdentity,
-    Translate, Rotate, Scale, MultMatrix, CallList, BindTexture
+    Translate, Rotate, Scale, MultMatrix, CallList, BindTexture, MultiTexCoord
 };
 
 struct GLCall {
     GLOp op = GLOp::Begin;
     std::array<float, 4> args{};
-    GLenum mode = 0;       // Begin
+    GLenum mode = 0;       // Begin; MultiTexCoord: the unit
     GLuint name = 0;       // CallList, BindTexture
     std::array<float, 3> world{}; // Vertex: the point under the current matrix
 };
@@ -32,6 +32,7 @@ public:
     void Vertex(float x, float y, float z) override;
     void Normal(float x, float y, float z) override;
     void TexCoord(float u, float v) override;
+    void MultiTexCoord(GLenum unit, float u, float v) override;
     void Color(float r, float g, float b, float a) override;
     void PushMatrix() override;
     void PopMatrix() override;

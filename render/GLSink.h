@@ -12,6 +12,7 @@ public:
     virtual void Vertex(float x, float y, float z) = 0;
     virtual void Normal(float x, float y, float z) = 0;
     virtual void TexCoord(float u, float v) = 0;
+    virtual void MultiTexCoord(GLenum unit, float u, float v) = 0;
     virtual void Color(float r, float g, float b, float a) = 0;
     virtual void PushMatrix() = 0;
     virtual void PopMatrix() = 0;
@@ -54,6 +55,15 @@ inline void TexCoord2f(float u, float v)
 inline void TexCoord2fv(const float* t)
 {
     g_glRecorder ? g_glRecorder->TexCoord(t[0], t[1]) : glTexCoord2fv(t);
+}
+// A texture coordinate for another texture unit; a context without the entry
+// point (no multitexture) gets nothing.
+inline void MultiTexCoord2f(GLenum unit, float u, float v)
+{
+    if (g_glRecorder)
+        g_glRecorder->MultiTexCoord(unit, u, v);
+    else if (glMultiTexCoord2f)
+        glMultiTexCoord2f(unit, u, v);
 }
 inline void Color3f(float r, float g, float b)
 {

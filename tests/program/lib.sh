@@ -8,12 +8,27 @@ export XDG_CACHE_HOME="$WORK/cache" XDG_CONFIG_HOME="$WORK/config"
 mkdir -p "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
 PIDS=()
 cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# quiet_tank: a settings file with nothing in the tank (no floor, plants,
+# fish or bubbles), so that only what a test looks for is on the screen.
+quiet_tank() {
+  mkdir -p "$XDG_CACHE_HOME/tidelume"
+  {
+    echo "[Aquarium Settings]"
+    echo "Show Terra=0"
+    echo "QIPAONUM=200"
+    echo "[Fish Number]"
+    for n in $(seq 0 24); do echo "Fish$n=0"; done
+    echo "[Plants Number]"
+    for n in $(seq 0 16); do echo "Plants$n=0"; done
+  } >"$XDG_CACHE_HOME/tidelume/Tidelume.ini"
+}
 
 # start_program NAME: starts the program in the background; its pid in $PROGRAM_PID.
 start_program() {

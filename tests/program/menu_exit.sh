@@ -2,6 +2,7 @@
 # code 0 at once.
 source "$(dirname "$0")/lib.sh"
 
+quiet_tank
 start_program main
 wait_window
 sleep 5 # let the help overlay pass, so the menu is alone on a black screen

@@ -3,6 +3,7 @@
 # instance space.
 source "$(dirname "$0")/lib.sh"
 
+quiet_tank
 start_program first
 first=$PROGRAM_PID
 wait_window
@@ -12,8 +13,8 @@ timeout 10 "$TIDELUME" >"$WORK/second.out" 2>&1
 rc=$?
 set -e
 [ "$rc" -eq 0 ] || fail "second start exit code $rc"
-windows=$(xdotool search --onlyvisible --name '^Tidelume$' | wc -l)
-[ "$windows" -eq 1 ] || fail "$windows windows visible"
+others=$(xdotool search --onlyvisible --name '^Tidelume$' | grep -vx "$WINDOW" | wc -l || true)
+[ "$others" -eq 0 ] || fail "the second start showed a window"
 kill -0 "$first" || fail "first copy ended"
 
 # A copy with a private folder of its own is not blocked by this one.

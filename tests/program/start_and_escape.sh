@@ -2,6 +2,7 @@
 # start and gone after its 100 frames), and Escape ends the program with code 0.
 source "$(dirname "$0")/lib.sh"
 
+quiet_tank
 start_program main
 wait_window
 geometry=$(xdotool getwindowgeometry --shell "$WINDOW")

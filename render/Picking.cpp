@@ -1,0 +1,190 @@
+#include "render/Picking.h"
+
+#include "render/FoodDrop.h"
+#include "render/GLSink.h"
+
+#include <GL/glu.h>
+
+bool g_markerSweepXUp = false;
+bool g_markerSweepYUp = true;
+float g_latchedTankX = 0.0f;
+float g_latchedTankY = 0.0f;
+bool g_tankXLatched = false;
+bool g_tankYLatched = false;
+
+namespace {
+
+float& Coordinate(PickMarker& m, int axis)
+{
+    return axis == 0 ? m.x : m.y;
+}
+
+float Coordinate(const PickMarker& m, int axis)
+{
+    return axis == 0 ? m.x : m.y;
+}
+
+float PickAlong(const PickMarker* markers, int count, bool vertical, int mouseX, int mouseY)
+{
+    return FirstStripHit(markers, count, vertical ? 0 : 1, [&](const PickMarker& m) {
+        return StripUnderCursor(m, vertical, mouseX, mouseY);
+    });
+}
+
+} // namespace
+
+void LayoutPickMarkers(const TankBounds& bounds, PickMarker xs[kVerticalMarkers],
+                       PickMarker ys[kHorizontalMarkers])
+{
+    const int width = static_cast<int>(bounds.xMax - bounds.xMin);
+    const int height = static_cast<int>(bounds.yTop - bounds.yBottom);
+    const int heightPlus = static_cast<int>(height * 1.5);
+    const float stepX = static_cast<float>(width / kVerticalMarkers);
+    const float stepY = static_cast<float>(heightPlus / (kHorizontalMarkers - 1));
+    for (int i = 0; i < kVerticalMarkers; ++i)
+        xs[i] = {bounds.xMin + stepX * static_cast<float>(i), 0.0f, kMarkerDepth};
+    for (int i = 0; i < kHorizontalMarkers; ++i)
+        ys[i] = {0.0f, bounds.yBottom + stepY * static_cast<float>(i), kMarkerDepth};
+}
+
+void SweepMarkers(PickMarker* markers, int count, int axis, float home, bool& up)
+{
+    for (int i = 0; i < count; ++i) {
+        const float first = Coordinate(markers[0], axis);
+        if (first < home - 5.0f)
+            up = true;
+        if (first > home + 5.0f)
+            up = false;
+        Coordinate(markers[i], axis) += up ? 0.5f : -0.5f;
+    }
+}
+
+int CountHitRecords(const GLuint* buffer, int capacity, GLint hits)
+{
+    int records = 0, at = 0;
+    while (buffer && records < hits && at + 3 <= capacity) {
+        const long long end = at + 3LL + buffer[at];
+        if (end > capacity)
+            break;
+        at = static_cast<int>(end);
+        ++records;
+    }
+    return records;
+}
+
+float FirstStripHit(const PickMarker* markers, int count, int axis,
+                    const std::function<bool(const PickMarker&)>& hit)
+{
+    for (int i = 0; i < count; ++i)
+        if (hit(markers[i]))
+            return Coordinate(markers[i], axis);
+    return kNoPick;
+}
+
+int ResolveFeedClick(float pickedX, float pickedY, const TankBounds& bounds, bool& feedClick,
+                     CFoodDrop* drops, int dropCount)
+{
+    if (!feedClick)
+        return -1;
+    if (!g_tankXLatched && bounds.xMin <= pickedX && pickedX <= bounds.xMax) {
+        g_latchedTankX = pickedX;
+        g_tankXLatched = true;
+    }
+    if (!g_tankYLatched && bounds.yBottom <= pickedY && pickedY <= bounds.yTop) {
+        g_latchedTankY = pickedY;
+        g_tankYLatched = true;
+    }
+    if (!g_tankXLatched || !g_tankYLatched)
+        return -1;
+    g_tankXLatched = false;
+    g_tankYLatched = false;
+    feedClick = false;
+    for (int i = 0; i < dropCount; ++i)
+        if (!drops[i].IsActive()) {
+            drops[i].Start(g_latchedTankX, g_latchedTankY - 2.0f, kMarkerDepth);
+            drops[i].SetActive(true);
+            return i;
+        }
+    return -1; // all drops falling: the click is used up
+}
+
+void DrawVerticalMarker()
+{
+    gls::Begin(GL_QUADS);
+    gls::Vertex3f(-0.5f, -30.0f, 1.0f);
+    gls::Vertex3f(0.5f, -30.0f, 1.0f);
+    gls::Vertex3f(0.5f, 30.0f, 1.0f);
+    gls::Vertex3f(-0.5f, 30.0f, 1.0f);
+    gls::End();
+}
+
+void DrawHorizontalMarker()
+{
+    gls::Begin(GL_QUADS);
+    gls::Vertex3f(-90.0f, -0.5f, 1.0f);
+    gls::Vertex3f(90.0f, -0.5f, 1.0f);
+    gls::Vertex3f(90.0f, 0.5f, 1.0f);
+    gls::Vertex3f(-90.0f, 0.5f, 1.0f);
+    gls::End();
+}
+
+bool StripUnderCursor(const PickMarker& marker, bool vertical, int mouseX, int mouseY)
+{
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (viewport[3] - viewport[1] <= 0 || viewport[2] - viewport[0] <= 0)
+        return false; // no area to pick in (a minimised window)
+    GLuint buffer[kSelectBufferSize] = {};
+    glPushMatrix();
+    glSelectBuffer(kSelectBufferSize, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPickMatrix(mouseX, viewport[3] - mouseY, 15.0, 15.0, viewport);
+    gluPerspective(45.0,
+                   static_cast<float>(viewport[2] - viewport[0]) /
+                       static_cast<float>(viewport[3] - viewport[1]),
+                   0.1, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(marker.x, marker.y, marker.z);
+    if (vertical)
+        DrawVerticalMarker();
+    else
+        DrawHorizontalMarker();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    const GLint hits = glRenderMode(GL_RENDER);
+    glPopMatrix();
+    return CountHitRecords(buffer, kSelectBufferSize, hits) > 0;
+}
+
+void DrawFeedToolMarks(PickMarker xs[kVerticalMarkers], PickMarker ys[kHorizontalMarkers],
+                       const TankBounds& bounds, int mouseX, int mouseY, bool& feedClick,
+                       CFoodDrop* drops, int dropCount, bool resolveClick)
+{
+    gls::Color4f(1.0f, 1.0f, 1.0f, 0.0f);
+    SweepMarkers(xs, kVerticalMarkers, 0, bounds.xMin, g_markerSweepXUp);
+    for (int i = 0; i < kVerticalMarkers; ++i) {
+        gls::PushMatrix();
+        gls::Translatef(xs[i].x, xs[i].y, xs[i].z);
+        DrawVerticalMarker();
+        gls::PopMatrix();
+    }
+    SweepMarkers(ys, kHorizontalMarkers, 1, bounds.yBottom, g_markerSweepYUp);
+    for (int i = 0; i < kHorizontalMarkers; ++i) {
+        gls::PushMatrix();
+        gls::Translatef(ys[i].x, ys[i].y, ys[i].z);
+        DrawHorizontalMarker();
+        gls::PopMatrix();
+    }
+    if (feedClick && resolveClick) {
+        const float x = PickAlong(xs, kVerticalMarkers, true, mouseX, mouseY);
+        const float y = PickAlong(ys, kHorizontalMarkers, false, mouseX, mouseY);
+        ResolveFeedClick(x, y, bounds, feedClick, drops, dropCount);
+    }
+    gls::Color4f(1.0f, 1.0f, 1.0f, 0.0f);
+}

@@ -1,0 +1,226 @@
+// Real renders of the floor and a real selection-mode pick, in a small GLX
+// context on an unmapped window (run under Xvfb).
+// gtest before the X headers: X11 defines None as a macro.
+#include <gtest/gtest.h>
+
+#include "render/FloorGrid.h"
+#include "render/FoodDrop.h"
+#include "render/GLRecorder.h"
+#include "render/Picking.h"
+
+#include <GL/glew.h>
+#include <GL/glu.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+
+class RenderPiecesGL : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_display = XOpenDisplay(nullptr);
+        if (!m_display)
+            GTEST_SKIP() << "no display";
+        int attrs[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8,
+                       GLX_BLUE_SIZE, 8, GLX_DEPTH_SIZE, 24, None};
+        XVisualInfo* visual = glXChooseVisual(m_display, DefaultScreen(m_display), attrs);
+        ASSERT_NE(visual, nullptr);
+        const Window root = RootWindow(m_display, visual->screen);
+        XSetWindowAttributes swa{};
+        swa.colormap = XCreateColormap(m_display, root, visual->visual, AllocNone);
+        m_window = XCreateWindow(m_display, root, 0, 0, kWidth, kHeight, 0, visual->depth,
+                                 InputOutput, visual->visual, CWColormap, &swa);
+        m_context = glXCreateContext(m_display, visual, nullptr, True);
+        XFree(visual);
+        ASSERT_NE(m_context, nullptr);
+        ASSERT_TRUE(glXMakeCurrent(m_display, m_window, m_context));
+        glewExperimental = GL_TRUE;
+        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+        glGetError();
+        ASSERT_TRUE(GLEW_VERSION_1_3);
+        SetCamera();
+    }
+
+    void TearDown() override
+    {
+        if (!m_display)
+            return;
+        glXMakeCurrent(m_display, None, nullptr);
+        if (m_context)
+            glXDestroyContext(m_display, m_context);
+        if (m_window)
+            XDestroyWindow(m_display, m_window);
+        XCloseDisplay(m_display);
+    }
+
+    // The program's camera: eye (0, 0, -5) looking toward -z.
+    static void SetCamera()
+    {
+        const double d = 0.4, a = static_cast<double>(kWidth) / kHeight;
+        glViewport(0, 0, kWidth, kHeight);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glFrustum(-d * a, d * a, -d, d, 1.0, 1000.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gluLookAt(0, 0, -5, 0, 0, -500, 0, 1, 0);
+    }
+
+    static std::vector<unsigned char> ReadPixels()
+    {
+        std::vector<unsigned char> rgb(static_cast<size_t>(kWidth) * kHeight * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        return rgb;
+    }
+
+    Display* m_display = nullptr;
+    Window m_window = 0;
+    GLXContext m_context = nullptr;
+};
+
+const unsigned char* Pixel(const std::vector<unsigned char>& rgb, int x, int y)
+{
+    return rgb.data() + (static_cast<size_t>(y) * kWidth + x) * 3;
+}
+
+} // namespace
+
+TEST_F(RenderPiecesGL, FloorShowsUnitOnesPictureAcrossItAndSwitchesUnitOneOff)
+{
+    // A two-texel picture: red on the left half of the floor, green on the right.
+    const unsigned char texels[] = {255, 0, 0, 255, 0, 255, 0, 255};
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_TEXTURE_2D);
+
+    CFloorGrid floor;
+    floor.Setup(150, 50, 1);
+    ASSERT_NE(floor.m_listId, 0u);
+    const GLuint list = floor.m_listId;
+    floor.SetStyle(3);
+    floor.SetStyle(0);
+    EXPECT_EQ(floor.m_listId, list); // recompiled into the same name
+    EXPECT_TRUE(glIsList(list));
+
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    // As the scene pass does: unit 1 selected and enabled, then the floor.
+    glActiveTexture(GL_TEXTURE1);
+    glEnable(GL_TEXTURE_2D);
+    glPushMatrix();
+    glTranslatef(0.0f, -22.0f, -50.0f);
+    floor.Draw();
+    glPopMatrix();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    GLint active = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    EXPECT_EQ(active, GL_TEXTURE1); // left as the pass had it
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "unit 1 would tint what follows";
+    glActiveTexture(GL_TEXTURE0);
+
+    const auto rgb = ReadPixels();
+    const int row = kHeight / 10; // the floor fills the lowest fifth of the view
+    const unsigned char* left = Pixel(rgb, kWidth / 4, row);
+    const unsigned char* right = Pixel(rgb, 3 * kWidth / 4, row);
+    EXPECT_GT(left[0], 200);
+    EXPECT_LT(left[1], 50);
+    EXPECT_LT(right[0], 50);
+    EXPECT_GT(right[1], 200);
+    const unsigned char* sky = Pixel(rgb, kWidth / 2, kHeight - 10);
+    EXPECT_EQ(sky[0] + sky[1] + sky[2], 0); // nothing above the floor
+    glDeleteTextures(1, &picture);
+}
+
+TEST_F(RenderPiecesGL, FoodDropsKeepOneListName)
+{
+    CFoodDrop drop;
+    drop.InitPellets();
+    const GLuint list = drop.m_listId;
+    ASSERT_NE(list, 0u);
+    for (int i = 0; i < 3; ++i)
+        drop.Start(1.0f, 2.0f, -70.0f);
+    EXPECT_EQ(drop.m_listId, list);
+    EXPECT_TRUE(glIsList(list));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RenderPiecesGL, AFeedClickIsPickedThroughTheSelectionBuffer)
+{
+    g_markerSweepXUp = false;
+    g_markerSweepYUp = true;
+    g_tankXLatched = g_tankYLatched = false;
+    const TankBounds bounds;
+    PickMarker xs[kVerticalMarkers], ys[kHorizontalMarkers];
+    LayoutPickMarkers(bounds, xs, ys);
+
+    // Where the picking projection shows the crossing of vertical strip 30 and
+    // horizontal strip 3 after this frame's sweep: (14.5, 2.5) on the strips' face.
+    GLdouble modelview[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, 0.1, 1000.0);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    auto mouseAt = [&](double x, double y, int* mx, int* my) {
+        GLdouble wx = 0, wy = 0, wz = 0;
+        ASSERT_TRUE(gluProject(x, y, -69.0, modelview, projection, viewport, &wx, &wy, &wz));
+        *mx = static_cast<int>(wx + 0.5);
+        *my = kHeight - static_cast<int>(wy + 0.5);
+    };
+    int mouseX = 0, mouseY = 0;
+    mouseAt(14.5, 2.5, &mouseX, &mouseY);
+
+    GLfloat projectionBefore[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projectionBefore);
+    CFoodDrop drops[10];
+    drops[0].SetActive(true);
+    bool click = true;
+    DrawFeedToolMarks(xs, ys, bounds, mouseX, mouseY, click, drops, 10, true);
+    EXPECT_FALSE(click);
+    ASSERT_TRUE(drops[1].IsActive());
+    EXPECT_EQ(drops[1].m_position[0], 14.5f);
+    EXPECT_EQ(drops[1].m_position[1], 0.5f);
+    EXPECT_EQ(drops[1].m_position[2], -70.0f);
+
+    // Render mode and projection are as they were.
+    GLint mode = 0;
+    glGetIntegerv(GL_RENDER_MODE, &mode);
+    EXPECT_EQ(mode, GL_RENDER);
+    GLfloat projectionAfter[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projectionAfter);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(projectionAfter[i], projectionBefore[i]);
+
+    // Between two horizontal strips (now at 3 and 11): x is found and kept,
+    // the click waits for a y.
+    mouseAt(14.0, 7.0, &mouseX, &mouseY);
+    click = true;
+    DrawFeedToolMarks(xs, ys, bounds, mouseX, mouseY, click, drops, 10, true);
+    EXPECT_TRUE(click);
+    EXPECT_TRUE(g_tankXLatched);
+    EXPECT_FALSE(g_tankYLatched);
+    EXPECT_FALSE(drops[2].IsActive());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    g_markerSweepXUp = false;
+    g_markerSweepYUp = true;
+    g_tankXLatched = g_tankYLatched = false;
+}
