@@ -1,5 +1,5 @@
 // Paints the built-in pictures and the ambient sound at build time: four
-// underwater backdrops, two bubble sprites and a seamless loop of water and
+// sand floors (one per scene style), two bubble sprites and a seamless loop of water and
 // bubbles. Everything is computed from fixed seeds, so every build makes the
 // same files.
 // usage: tidelume_gen_assets OUTDIR
@@ -36,10 +36,11 @@ float Clamp01(float v)
     return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
 }
 
-// Value noise on a 256-cell lattice that repeats, built from one seed.
-class ValueNoise {
+// Value noise whose lattice repeats after a whole number of cells, so that a
+// pattern made of it repeats over the picture.
+class TileNoise {
 public:
-    explicit ValueNoise(unsigned seed)
+    explicit TileNoise(unsigned seed)
     {
         CrtSrand(seed);
         for (float& v : m_values)
@@ -50,33 +51,39 @@ public:
             std::swap(m_perm[i], m_perm[CrtRand() % (i + 1)]);
     }
 
-    float At(float x, float y) const
-    {
-        const float fx = std::floor(x), fy = std::floor(y);
-        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-        const float tx = Smooth(x - fx), ty = Smooth(y - fy);
-        const float a = Lattice(ix, iy), b = Lattice(ix + 1, iy);
-        const float c = Lattice(ix, iy + 1), d = Lattice(ix + 1, iy + 1);
-        return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-    }
-
-    // Fractal sum of octaves, 0..1.
-    float Fbm(float x, float y, int octaves) const
+    // Fractal sum of octaves, 0..1, at u, v (0..1 over the picture) with
+    // cellsX by cellsY lattice cells on the first octave.
+    float Fbm(float u, float v, int cellsX, int cellsY, int octaves) const
     {
         float sum = 0.0f, weight = 0.5f, total = 0.0f;
         for (int i = 0; i < octaves; ++i) {
-            sum += At(x, y) * weight;
+            sum += At(u * cellsX, v * cellsY, cellsX, cellsY, i * 53) * weight;
             total += weight;
-            x = x * 2.03f + 17.0f;
-            y = y * 2.03f + 5.0f;
+            cellsX *= 2;
+            cellsY *= 2;
             weight *= 0.5f;
         }
         return sum / total;
     }
 
 private:
-    float Lattice(int x, int y) const
+    float At(float x, float y, int periodX, int periodY, int shift) const
     {
+        const float fx = std::floor(x), fy = std::floor(y);
+        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+        const float tx = Smooth(x - fx), ty = Smooth(y - fy);
+        const float a = Lattice(ix, iy, periodX, periodY, shift);
+        const float b = Lattice(ix + 1, iy, periodX, periodY, shift);
+        const float c = Lattice(ix, iy + 1, periodX, periodY, shift);
+        const float d = Lattice(ix + 1, iy + 1, periodX, periodY, shift);
+        const float top = a + (b - a) * tx, bottom = c + (d - c) * tx;
+        return top + (bottom - top) * ty;
+    }
+
+    float Lattice(int x, int y, int periodX, int periodY, int shift) const
+    {
+        x = (x % periodX + periodX) % periodX + shift;
+        y = (y % periodY + periodY) % periodY + shift * 3;
         return m_values[m_perm[(m_perm[x & 255] + y) & 255]];
     }
 
@@ -103,271 +110,349 @@ Rgb Rgb255(int r, int g, int b)
     return {r / 255.0f, g / 255.0f, b / 255.0f};
 }
 
-// ---- backdrops --------------------------------------------------------------
+// ---- sand floors ------------------------------------------------------------
 
-// One band of distant relief: its top edge is a noise curve; farther bands
-// fade more into the water colour.
-struct Relief {
-    Rgb color;
-    float base;   // mean height of the top edge, fraction of the picture from the top
-    float height; // how far the edge rises and falls
-    float scale;  // features across the picture
-    float haze;   // 0 = the relief's own colour, 1 = the water's
-    bool ridged;  // sharp peaks (rocks) instead of rounded hills
-    float clumps; // how far the band sinks between clumps (0: a continuous band)
-};
+// The floor grid stretches each picture once over its 150 x 50 units, so the
+// painter works in those units: grains, stones and ripples come out round on
+// the floor instead of three times wider than deep. Every pattern repeats over
+// the picture, so opposite edges meet under the texture's repeat wrapping.
+constexpr int kFloorPixelsX = 512; // width * 3 is a multiple of 4: rows need no padding
+constexpr int kFloorPixelsY = 256;
+constexpr float kFloorX = 150.0f;
+constexpr float kFloorZ = 50.0f;
 
-struct Scene {
-    unsigned seed;
-    Rgb top, bottom, glow, ray;
-    float surface;     // water line, fraction of the height; above it is transparent
-    float depthCurve;  // exponent of the top-to-bottom gradient
-    int rays;
-    float rayStrength;
-    float raySlant;
-    std::vector<Relief> reliefs; // far to near
-    int kelp;
-    Rgb kelpColor;
-    int motes;
-};
+// The signed difference d folded into one period around 0.
+float Wrapped(float d, float period)
+{
+    return d - period * std::round(d / period);
+}
 
-class Backdrop {
+// One jittered point per cell of a grid that repeats over the floor, each with
+// two random values: gravel grains and the net of light caustics.
+class TileCells {
 public:
-    static constexpr int kWidth = 512;  // width * 3 is a multiple of 4: rows need no padding
-    static constexpr int kHeight = 256;
+    struct Hit {
+        float nearest, second; // distances in floor units
+        float value, tone;     // random values of the nearest cell
+    };
 
-    explicit Backdrop(const Scene& scene) : m_scene(scene), m_noise(scene.seed)
+    TileCells(unsigned seed, int cellsX, int cellsY)
+        : m_cellsX(cellsX), m_cellsY(cellsY), m_points(static_cast<size_t>(cellsX) * cellsY)
     {
-        CrtSrand(scene.seed * 7919u + 1u);
-        m_phase = RandomIn(0.0f, 2.0f * kPi);
-        for (int i = 0; i < scene.rays; ++i)
-            m_rays.push_back({RandomIn(-0.1f, 1.1f), RandomIn(0.012f, 0.05f),
-                              scene.raySlant + RandomIn(-0.06f, 0.06f), RandomIn(0.4f, 1.0f)});
-        for (int i = 0; i < scene.kelp; ++i)
-            m_kelp.push_back({RandomIn(0.02f, 0.98f), RandomIn(0.05f, 0.45f),
-                              RandomIn(0.0f, 2.0f * kPi), RandomIn(0.0f, 0.6f)});
-        for (int i = 0; i < scene.motes; ++i)
-            m_motes.push_back({RandomIn(0.0f, kWidth), RandomIn(0.0f, kHeight),
-                               RandomIn(0.5f, 1.4f), RandomIn(0.05f, 0.25f)});
+        CrtSrand(seed);
+        for (Point& p : m_points)
+            p = {RandomIn(0.1f, 0.9f), RandomIn(0.1f, 0.9f), Random01(), Random01()};
     }
 
-    // Red, green, blue, top row first. Pure black only above the water line,
-    // where the picture is meant to be transparent.
-    std::vector<unsigned char> Paint() const
+    Hit Nearest(float x, float z) const
     {
-        std::vector<float> light(static_cast<size_t>(kWidth) * kHeight * 3, 0.0f);
-        std::vector<bool> clear(static_cast<size_t>(kWidth) * kHeight, false);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const size_t i = static_cast<size_t>(y) * kWidth + x;
-                const float u = (x + 0.5f) / kWidth, v = (y + 0.5f) / kHeight;
-                const float line = WaterLine(u);
-                if (v < line) {
-                    clear[i] = true;
-                    continue;
+        const float cellX = kFloorX / m_cellsX, cellZ = kFloorZ / m_cellsY;
+        const int cx = static_cast<int>(std::floor(x / cellX));
+        const int cz = static_cast<int>(std::floor(z / cellZ));
+        Hit hit = {1e9f, 1e9f, 0.0f, 0.0f};
+        for (int j = cz - 1; j <= cz + 1; ++j)
+            for (int i = cx - 1; i <= cx + 1; ++i) {
+                const int wi = (i % m_cellsX + m_cellsX) % m_cellsX;
+                const int wj = (j % m_cellsY + m_cellsY) % m_cellsY;
+                const Point& p = m_points[static_cast<size_t>(wj) * m_cellsX + wi];
+                const float d = std::hypot(x - (i + p.x) * cellX, z - (j + p.z) * cellZ);
+                if (d < hit.nearest) {
+                    hit = {d, hit.nearest, p.value, p.tone};
+                } else if (d < hit.second) {
+                    hit.second = d;
                 }
-                const Rgb c = Pixel(u, v, line);
-                light[i * 3] = c.r;
-                light[i * 3 + 1] = c.g;
-                light[i * 3 + 2] = c.b;
             }
-        AddMotes(light, clear);
+        return hit;
+    }
 
-        std::vector<unsigned char> rgb(light.size());
-        CrtSrand(m_scene.seed + 99u);
-        for (size_t i = 0; i < clear.size(); ++i) {
-            if (clear[i])
-                continue; // stays (0, 0, 0): transparent
-            int bytes[3];
-            for (int k = 0; k < 3; ++k) {
-                const float dither = (CrtRand() % 100) / 100.0f - 0.5f;
-                bytes[k] = static_cast<int>(std::lround(Clamp01(light[i * 3 + k]) * 255.0f + dither));
-                bytes[k] = std::clamp(bytes[k], 0, 255);
+    float CellSize() const { return std::min(kFloorX / m_cellsX, kFloorZ / m_cellsY); }
+
+private:
+    struct Point {
+        float x, z, value, tone;
+    };
+    int m_cellsX;
+    int m_cellsY;
+    std::vector<Point> m_points;
+};
+
+// A kind of loose piece lying on the sand.
+struct Scatter {
+    int count;
+    float minRadius, maxRadius; // floor units
+    float stretch;              // up to this much longer than wide
+    float height;               // dome height per unit of radius
+    Rgb colorA, colorB;         // each piece takes a colour between the two
+    bool shell;                 // a ribbed fan (whole or broken) instead of a stone
+};
+
+struct FloorLook {
+    unsigned seed;
+    Rgb sandLight, sandDark; // the sand's colour between its light and dark patches
+    int patchCells;          // patches across the depth (three times as many across the width)
+    float speckle;           // grain-to-grain brightness variation
+    Rgb oddGrain;            // colour of the odd grains (minerals, shell grit)
+    float oddShare;          // fraction of grains that are odd
+    int gravelCells;         // gravel grains across the depth; 0 for plain sand
+    float gravelHeight;      // floor units
+    int rippleX, rippleZ;    // ripple crests across the width and the depth (whole numbers: they repeat)
+    float rippleHeight;      // floor units
+    float rippleWarp;        // how far the crests wander, in ripple wavelengths
+    float caustics;          // strength of the net of light from the surface
+    Rgb causticColor;
+    std::vector<Scatter> scatters;
+};
+
+class FloorPainter {
+public:
+    explicit FloorPainter(const FloorLook& look)
+        : m_look(look), m_noise(look.seed),
+          m_gravel(look.seed + 1u, std::max(look.gravelCells * 3, 1), std::max(look.gravelCells, 1)),
+          m_caustics(look.seed + 2u, 18, 6), m_fineCaustics(look.seed + 3u, 33, 11),
+          m_height(kPixels, 0.0f), m_albedo(kPixels, Rgb{0.0f, 0.0f, 0.0f}), m_shadow(kPixels, 1.0f),
+          m_shine(kPixels, 0.0f)
+    {
+    }
+
+    // Red, green, blue, top row first. Nothing is pure black: the picture is
+    // loaded colour keyed, and the whole floor must stay opaque.
+    std::vector<unsigned char> Paint()
+    {
+        PaintSand();
+        CrtSrand(m_look.seed * 31u + 7u);
+        for (const Scatter& s : m_look.scatters)
+            for (int n = 0; n < s.count; ++n)
+                PaintPiece(s, n);
+
+        std::vector<unsigned char> rgb(kPixels * 3);
+        CrtSrand(m_look.seed + 99u);
+        for (int y = 0; y < kFloorPixelsY; ++y)
+            for (int x = 0; x < kFloorPixelsX; ++x) {
+                const size_t i = Index(x, y);
+                const Rgb c = Shade(x, y);
+                const float channels[3] = {c.r, c.g, c.b};
+                for (int k = 0; k < 3; ++k) {
+                    const float dither = (CrtRand() % 100) / 100.0f - 0.5f;
+                    const long byte = std::lround(Clamp01(channels[k]) * 255.0f + dither);
+                    rgb[i * 3 + k] = static_cast<unsigned char>(std::clamp(byte, 1L, 255L));
+                }
             }
-            // Near-black water stays opaque.
-            if (bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0)
-                bytes[2] = 1;
-            for (int k = 0; k < 3; ++k)
-                rgb[i * 3 + k] = static_cast<unsigned char>(bytes[k]);
-        }
         return rgb;
     }
 
 private:
-    struct Ray {
-        float x, width, slant, strength;
-    };
-    struct Kelp {
-        float x, top, phase, distance;
-    };
-    struct Mote {
-        float x, y, radius, brightness;
-    };
+    static constexpr size_t kPixels = static_cast<size_t>(kFloorPixelsX) * kFloorPixelsY;
+    static constexpr float kUnitsPerPixelX = kFloorX / kFloorPixelsX;
+    static constexpr float kUnitsPerPixelZ = kFloorZ / kFloorPixelsY;
 
-    float WaterLine(float u) const
+    static size_t Index(int x, int y)
     {
-        return m_scene.surface + 0.012f * std::sin(2.0f * kPi * 3.0f * u + m_phase) +
-               0.02f * (m_noise.Fbm(u * 10.0f, 3.5f, 3) - 0.5f);
+        x = (x % kFloorPixelsX + kFloorPixelsX) % kFloorPixelsX;
+        y = (y % kFloorPixelsY + kFloorPixelsY) % kFloorPixelsY;
+        return static_cast<size_t>(y) * kFloorPixelsX + x;
     }
 
-    Rgb Water(float u, float v, float line) const
+    // Sand colour, grain, gravel and ripples: the ground under every piece.
+    void PaintSand()
     {
-        const float depth = Clamp01((v - line) / (1.0f - line));
-        Rgb c = Mix(m_scene.top, m_scene.bottom, std::pow(depth, m_scene.depthCurve));
-        // Slow clouds of light and shade in the water.
-        c = Add(c, {1.0f, 1.0f, 1.0f}, 0.06f * (m_noise.Fbm(u * 4.0f, v * 3.0f + 40.0f, 4) - 0.5f));
-        // The bright underside of the surface, rippled.
-        const float below = v - line;
-        const float ripple = 0.6f + 0.4f * m_noise.Fbm(u * 40.0f, v * 8.0f + 80.0f, 2);
-        c = Add(c, m_scene.glow, 0.9f * std::exp(-below / 0.05f) * ripple);
+        const FloorLook& k = m_look;
+        CrtSrand(k.seed + 5u);
+        for (int y = 0; y < kFloorPixelsY; ++y)
+            for (int x = 0; x < kFloorPixelsX; ++x) {
+                const size_t i = Index(x, y);
+                const float u = (x + 0.5f) / kFloorPixelsX, v = (y + 0.5f) / kFloorPixelsY;
+                const float patch = m_noise.Fbm(u, v, k.patchCells * 3, k.patchCells, 4);
+                Rgb c = Mix(k.sandDark, k.sandLight, Smooth(Clamp01((patch - 0.3f) / 0.4f)));
+                // Single grains: a little lighter or darker, now and then another colour.
+                const float grain = 1.0f + k.speckle * (2.0f * Random01() - 1.0f);
+                c = {c.r * grain, c.g * grain, c.b * grain};
+                if (Random01() < k.oddShare)
+                    c = Mix(c, k.oddGrain, RandomIn(0.4f, 0.9f));
+                // Gentle swells of the bed.
+                float h = 0.6f * m_noise.Fbm(u + 0.37f, v + 0.61f, 6, 2, 3);
+
+                if (k.gravelCells > 0) {
+                    const TileCells::Hit g = m_gravel.Nearest(u * kFloorX, v * kFloorZ);
+                    // Each grain is a low dome with dark gaps between grains.
+                    const float inside = Clamp01((g.second - g.nearest) / m_gravel.CellSize() * 1.6f);
+                    Rgb stone = Mix(k.sandDark, k.sandLight, g.value);
+                    stone = Mix(stone, k.oddGrain, g.tone > 0.75f ? 0.6f : 0.0f);
+                    const float gap = 0.45f + 0.55f * Smooth(inside);
+                    c = Mix(c, {stone.r * gap, stone.g * gap, stone.b * gap}, 0.85f);
+                    h += k.gravelHeight * std::sqrt(inside);
+                }
+                if (k.rippleHeight > 0.0f) {
+                    const float warp = k.rippleWarp * (m_noise.Fbm(u, v, 6, 2, 3) - 0.5f);
+                    const float phase = k.rippleX * u + k.rippleZ * v + warp;
+                    const float strength = 0.35f + 0.65f * Smooth(m_noise.Fbm(u + 0.5f, v, 3, 1, 2));
+                    h += k.rippleHeight * strength * RippleProfile(phase - std::floor(phase));
+                }
+                m_albedo[i] = c;
+                m_height[i] = h;
+            }
+    }
+
+    // A sand ripple across one wavelength: a long gentle slope up to the
+    // crest, then a shorter, steeper fall.
+    static float RippleProfile(float t)
+    {
+        return t < 0.65f ? Smooth(t / 0.65f) : 1.0f - Smooth((t - 0.65f) / 0.35f);
+    }
+
+    void PaintPiece(const Scatter& s, int index)
+    {
+        const float cx = RandomIn(0.0f, kFloorX), cz = RandomIn(0.0f, kFloorZ);
+        const float radius = RandomIn(s.minRadius, s.maxRadius);
+        const float stretch = RandomIn(1.0f, s.stretch);
+        const float angle = RandomIn(0.0f, kPi);
+        const Rgb color = Mix(s.colorA, s.colorB, Random01());
+        const float bright = RandomIn(0.85f, 1.1f);
+        float phase[3], wobble[3];
+        for (int k = 0; k < 3; ++k) {
+            phase[k] = RandomIn(0.0f, 2.0f * kPi);
+            wobble[k] = RandomIn(0.0f, 0.09f);
+        }
+        // A shell is a fan about its hinge: whole, or a broken piece of it.
+        const float spread = RandomIn(0.8f, 1.2f);
+        const int ribs = static_cast<int>(RandomIn(7.0f, 12.0f));
+        const bool broken = Random01() < 0.45f;
+        const float from = broken ? RandomIn(-spread, 0.0f) : -spread;
+        const float to = broken ? std::min(spread, from + RandomIn(0.8f, 1.6f)) : spread;
+        const float cutRim = broken ? RandomIn(0.75f, 1.0f) : 1.0f;
+
+        const float reach = radius * stretch * 1.6f;
+        const int x0 = static_cast<int>(std::floor((cx - reach) / kUnitsPerPixelX));
+        const int x1 = static_cast<int>(std::ceil((cx + reach) / kUnitsPerPixelX));
+        const int y0 = static_cast<int>(std::floor((cz - reach) / kUnitsPerPixelZ));
+        const int y1 = static_cast<int>(std::ceil((cz + reach) / kUnitsPerPixelZ));
+        const float ca = std::cos(angle), sa = std::sin(angle);
+        // Where the contact shadow falls: away from the light.
+        const float shadowX = -kLightX * radius * 0.45f, shadowZ = -kLightZ * radius * 0.45f;
+        const float shadowDepth = s.shell ? 0.12f : std::min(0.4f, 0.7f * s.height);
+        const float shadowSize = s.shell ? 0.75f : 1.2f;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const size_t i = Index(x, y);
+                const float dx = Wrapped((x + 0.5f) * kUnitsPerPixelX - cx, kFloorX);
+                const float dz = Wrapped((y + 0.5f) * kUnitsPerPixelZ - cz, kFloorZ);
+                const float a = dx * ca + dz * sa, b = -dx * sa + dz * ca;
+
+                float cover = 0.0f, dome = 0.0f, tone = 1.0f;
+                if (s.shell) {
+                    const float px = a, py = b + 0.5f * radius;
+                    const float rho = std::hypot(px, py) / radius;
+                    const float phi = std::atan2(px, py);
+                    const float ribWave = std::cos(ribs * phi);
+                    const float rim = std::min(1.0f - 0.04f * (1.0f - ribWave), cutRim);
+                    const float alongRim = std::min(phi - from, to - phi) * rho * radius;
+                    const float edge = std::min((rim - rho) * radius, alongRim);
+                    cover = Clamp01(edge / 0.18f + 0.5f);
+                    // Low and thin: the relief fades out towards every edge.
+                    dome = radius * (0.08f + 0.02f * ribWave) * Smooth(Clamp01(edge / (0.35f * radius)));
+                    tone = (0.9f + 0.1f * ribWave) * (0.96f + 0.04f * std::cos(rho * 28.0f));
+                } else {
+                    const float ea = a / (radius * stretch), eb = b / radius;
+                    const float theta = std::atan2(eb, ea);
+                    const float outline = 1.0f + wobble[0] * std::sin(2.0f * theta + phase[0]) +
+                                          wobble[1] * std::sin(3.0f * theta + phase[1]) +
+                                          wobble[2] * std::sin(5.0f * theta + phase[2]);
+                    const float r = std::hypot(ea, eb) / outline;
+                    cover = Clamp01((1.0f - r) * radius / 0.2f + 0.5f);
+                    dome = s.height * radius * std::sqrt(std::max(0.0f, 1.0f - r * r));
+                    const float mottle = m_noise.Fbm(a / kFloorX * 4.0f + index * 0.173f,
+                                                     b / kFloorZ * 4.0f + index * 0.291f, 24, 8, 3);
+                    tone = 0.75f + 0.5f * mottle;
+                }
+                // Contact shadow on the sand around the piece.
+                const float sa2 = (dx - shadowX) / (radius * stretch * shadowSize);
+                const float sb2 = (dz - shadowZ) / (radius * shadowSize);
+                const float near = 1.0f - Smooth(Clamp01((std::hypot(sa2, sb2) - 0.6f) / 0.7f));
+                m_shadow[i] = std::min(m_shadow[i], 1.0f - shadowDepth * near * (1.0f - cover));
+                if (cover <= 0.0f)
+                    continue;
+                const float t = tone * bright;
+                m_albedo[i] = Mix(m_albedo[i], {color.r * t, color.g * t, color.b * t}, cover);
+                m_height[i] += dome * cover;
+                m_shine[i] = std::max(m_shine[i], cover);
+            }
+    }
+
+    // Light from the upper left, a little towards the viewer: lit faces show.
+    static constexpr float kLightX = -0.5f, kLightZ = -0.3f, kLightUp = 0.81f;
+
+    Rgb Shade(int x, int y) const
+    {
+        const size_t i = Index(x, y);
+        const float slopeX =
+            (m_height[Index(x + 1, y)] - m_height[Index(x - 1, y)]) / (2.0f * kUnitsPerPixelX);
+        const float slopeZ =
+            (m_height[Index(x, y + 1)] - m_height[Index(x, y - 1)]) / (2.0f * kUnitsPerPixelZ);
+        const float length = std::sqrt(slopeX * slopeX + slopeZ * slopeZ + 1.0f);
+        const float facing = (-slopeX * kLightX - slopeZ * kLightZ + kLightUp) / (length * kLightUp);
+        const float light = (0.4f + 0.6f * std::clamp(facing, 0.0f, 1.6f)) * m_shadow[i];
+        const Rgb& a = m_albedo[i];
+        Rgb c = {a.r * light, a.g * light, a.b * light};
+        // Wet pieces catch a highlight where they face the light: it shows
+        // them standing up from the sand rather than lying in it.
+        if (m_shine[i] > 0.0f) {
+            const float glint = std::pow(Clamp01(facing * kLightUp), 16.0f);
+            c = Add(c, {1.0f, 1.0f, 1.0f}, 0.2f * glint * m_shine[i]);
+        }
+
+        if (m_look.caustics > 0.0f) {
+            const float u = (x + 0.5f) / kFloorPixelsX, v = (y + 0.5f) / kFloorPixelsY;
+            // Bent cell borders: the wavy surface focuses light into curved lines.
+            const float wx = 5.0f * (m_noise.Fbm(u, v + 0.3f, 15, 5, 2) - 0.5f) +
+                             2.4f * (m_noise.Fbm(u + 0.1f, v + 0.5f, 39, 13, 2) - 0.5f);
+            const float wz = 5.0f * (m_noise.Fbm(u + 0.7f, v, 15, 5, 2) - 0.5f) +
+                             2.4f * (m_noise.Fbm(u + 0.9f, v + 0.2f, 39, 13, 2) - 0.5f);
+            const float px = u * kFloorX + wx, pz = v * kFloorZ + wz;
+            const TileCells::Hit big = m_caustics.Nearest(px, pz);
+            const TileCells::Hit small = m_fineCaustics.Nearest(px, pz);
+            const float line = std::max(std::exp(-(big.second - big.nearest) / 0.6f),
+                                        0.6f * std::exp(-(small.second - small.nearest) / 0.4f));
+            const float net = line * line;
+            const float fade = 0.4f + 0.6f * m_noise.Fbm(u + 0.2f, v + 0.8f, 3, 1, 2);
+            c = Add(c, m_look.causticColor, m_look.caustics * net * fade * std::min(facing, 1.2f));
+        }
         return c;
     }
 
-    float Rays(float u, float v, float line) const
-    {
-        const float depth = Clamp01((v - line) / (1.0f - line));
-        float sum = 0.0f;
-        for (size_t i = 0; i < m_rays.size(); ++i) {
-            const Ray& r = m_rays[i];
-            const float centre = r.x + r.slant * (v - line);
-            const float width = r.width * (1.0f + 1.8f * depth);
-            const float d = (u - centre) / width;
-            const float flicker = 0.55f + 0.45f * m_noise.At(u * 60.0f + i * 13.0f, v * 2.0f);
-            sum += r.strength * std::exp(-d * d) * flicker;
-        }
-        return sum * std::pow(1.0f - depth, 1.6f) * m_scene.rayStrength;
-    }
-
-    // Coverage (0..1) of relief band `b` at this pixel, with a soft edge.
-    float ReliefCover(const Relief& b, size_t index, float u, float v, float* edgeDistance) const
-    {
-        float n = m_noise.Fbm(u * b.scale + index * 31.0f, 10.0f + index * 7.0f, 5);
-        if (b.ridged)
-            n = 1.0f - std::fabs(2.0f * n - 1.0f);
-        float edge = b.base - b.height * (2.0f * n - 1.0f);
-        if (b.clumps > 0.0f) {
-            const float gap = Clamp01(2.2f - 4.0f * m_noise.Fbm(u * 5.0f + index * 9.0f, 60.0f, 2));
-            edge += b.clumps * Smooth(gap);
-        }
-        *edgeDistance = v - edge;
-        return Clamp01((v - edge) * kHeight + 0.5f);
-    }
-
-    float KelpCover(const Kelp& k, float u, float v) const
-    {
-        if (v < k.top)
-            return 0.0f;
-        const float along = (v - k.top) / (1.0f - k.top);
-        const float stalk = k.x + 0.018f * std::sin(v * 9.0f + k.phase) +
-                            0.008f * std::sin(v * 23.0f + 2.0f * k.phase);
-        const float halfWidth = 0.002f + 0.004f * along;
-        float cover = Clamp01((halfWidth - std::fabs(u - stalk)) * kWidth + 0.5f);
-        // Blades leave the stalk every few pixels, alternately left and right,
-        // and rise as they reach out.
-        const float spacing = 0.07f;
-        const float first = std::floor((v - k.top) / spacing);
-        for (int j = 0; j < 3; ++j) {
-            const float leafV = k.top + (first + j) * spacing;
-            if (leafV < k.top)
-                continue;
-            const int side = static_cast<int>(first + j) % 2 == 0 ? 1 : -1;
-            const float leafStalk = k.x + 0.018f * std::sin(leafV * 9.0f + k.phase) +
-                                    0.008f * std::sin(leafV * 23.0f + 2.0f * k.phase);
-            const float dx = (u - leafStalk) * side;
-            const float length = 0.035f;
-            if (dx < 0.0f || dx > length)
-                continue;
-            const float centre = leafV - 0.9f * dx * (kWidth / static_cast<float>(kHeight)) * 0.5f;
-            const float half = 0.012f * std::sin(kPi * dx / length);
-            cover = std::max(cover, Clamp01((half - std::fabs(v - centre)) * kHeight + 0.5f));
-        }
-        return cover;
-    }
-
-    Rgb Pixel(float u, float v, float line) const
-    {
-        const Rgb water = Water(u, v, line);
-        Rgb c = Add(water, m_scene.ray, Rays(u, v, line));
-        for (size_t i = 0; i < m_scene.reliefs.size(); ++i) {
-            const Relief& b = m_scene.reliefs[i];
-            float below = 0.0f;
-            const float cover = ReliefCover(b, i, u, v, &below);
-            if (cover <= 0.0f)
-                continue;
-            const float grain = 0.85f + 0.3f * m_noise.Fbm(u * 50.0f, v * 50.0f + i * 11.0f, 3);
-            Rgb rock = {b.color.r * grain, b.color.g * grain, b.color.b * grain};
-            // Light from above catches the top edge.
-            rock = Add(rock, m_scene.glow, 0.25f * std::exp(-std::max(below, 0.0f) / 0.015f));
-            rock = Mix(rock, water, b.haze);
-            c = Mix(c, rock, cover);
-        }
-        for (const Kelp& k : m_kelp) {
-            const float cover = KelpCover(k, u, v);
-            if (cover > 0.0f)
-                c = Mix(c, Mix(m_scene.kelpColor, water, k.distance), cover);
-        }
-        // A little darker towards the corners.
-        const float du = u - 0.5f, dv = v - 0.45f;
-        const float vignette = 1.0f - 0.35f * (du * du + dv * dv);
-        return {c.r * vignette, c.g * vignette, c.b * vignette};
-    }
-
-    void AddMotes(std::vector<float>& light, const std::vector<bool>& clear) const
-    {
-        for (const Mote& m : m_motes) {
-            const int x0 = static_cast<int>(m.x - 3), y0 = static_cast<int>(m.y - 3);
-            for (int y = std::max(y0, 0); y < std::min(y0 + 7, kHeight); ++y)
-                for (int x = std::max(x0, 0); x < std::min(x0 + 7, kWidth); ++x) {
-                    if (clear[static_cast<size_t>(y) * kWidth + x])
-                        continue; // above the water line
-                    const size_t i = (static_cast<size_t>(y) * kWidth + x) * 3;
-                    const float dx = x + 0.5f - m.x, dy = y + 0.5f - m.y;
-                    const float a = m.brightness * std::exp(-(dx * dx + dy * dy) / (m.radius * m.radius));
-                    for (int k = 0; k < 3; ++k)
-                        light[i + k] += a * (0.8f + 0.2f * k / 2.0f);
-                }
-        }
-    }
-
-    const Scene& m_scene;
-    ValueNoise m_noise;
-    float m_phase = 0.0f;
-    std::vector<Ray> m_rays;
-    std::vector<Kelp> m_kelp;
-    std::vector<Mote> m_motes;
+    const FloorLook& m_look;
+    TileNoise m_noise;
+    TileCells m_gravel;
+    TileCells m_caustics;
+    TileCells m_fineCaustics;
+    std::vector<float> m_height; // floor units
+    std::vector<Rgb> m_albedo;
+    std::vector<float> m_shadow; // 1 = unshaded
+    std::vector<float> m_shine;  // coverage by loose pieces
 };
 
-std::vector<Scene> BackdropScenes()
+// One floor per scene style: the floor grid's style colour modulates it.
+std::vector<FloorLook> FloorLooks()
 {
-    std::vector<Scene> scenes(4);
-    // 0: a sunlit lagoon: bright turquoise, strong rays, sand dunes and coral.
-    scenes[0] = {101u, Rgb255(110, 215, 225), Rgb255(8, 92, 120), Rgb255(210, 250, 240),
-                 Rgb255(255, 250, 215), 0.07f, 1.1f, 9, 0.55f, 0.18f,
-                 {{Rgb255(120, 170, 160), 0.62f, 0.08f, 2.5f, 0.65f, false, 0.0f},
-                  {Rgb255(200, 190, 140), 0.82f, 0.09f, 2.0f, 0.4f, false, 0.0f},
-                  {Rgb255(205, 110, 95), 0.86f, 0.07f, 16.0f, 0.2f, true, 0.2f}},
-                 0, Rgb255(0, 0, 0), 60};
-    // 1: the deep sea: navy water, faint rays, dark rock pinnacles, drifting motes.
-    scenes[1] = {202u, Rgb255(40, 95, 160), Rgb255(2, 8, 30), Rgb255(90, 150, 210),
-                 Rgb255(150, 200, 255), 0.05f, 0.8f, 5, 0.35f, -0.12f,
-                 {{Rgb255(20, 45, 80), 0.55f, 0.16f, 3.0f, 0.6f, true, 0.0f},
-                  {Rgb255(12, 28, 55), 0.70f, 0.14f, 4.5f, 0.35f, true, 0.0f},
-                  {Rgb255(6, 14, 30), 0.88f, 0.07f, 6.0f, 0.1f, true, 0.0f}},
-                 0, Rgb255(0, 0, 0), 220};
-    // 2: a kelp forest: green water, dappled rays, swaying kelp over a dark bed.
-    scenes[2] = {303u, Rgb255(120, 185, 120), Rgb255(8, 45, 35), Rgb255(200, 235, 170),
-                 Rgb255(235, 255, 200), 0.09f, 1.0f, 12, 0.4f, 0.08f,
-                 {{Rgb255(40, 80, 55), 0.78f, 0.06f, 2.0f, 0.55f, false, 0.0f},
-                  {Rgb255(25, 50, 30), 0.90f, 0.04f, 5.0f, 0.2f, false, 0.0f}},
-                 14, Rgb255(30, 70, 25), 80};
-    // 3: a reef at dusk: violet glow at the top, few warm rays, steep cliffs.
-    scenes[3] = {404u, Rgb255(165, 120, 175), Rgb255(6, 22, 55), Rgb255(255, 190, 150),
-                 Rgb255(255, 200, 160), 0.06f, 0.7f, 4, 0.45f, 0.25f,
-                 {{Rgb255(70, 60, 105), 0.50f, 0.2f, 1.6f, 0.6f, true, 0.0f},
-                  {Rgb255(40, 35, 75), 0.68f, 0.18f, 2.4f, 0.35f, true, 0.0f},
-                  {Rgb255(20, 20, 45), 0.86f, 0.1f, 4.0f, 0.1f, false, 0.0f}},
-                 0, Rgb255(0, 0, 0), 90};
-    return scenes;
+    std::vector<FloorLook> looks(4);
+    // 0: warm golden sand with soft ripple marks and bright caustics.
+    looks[0] = {101u, Rgb255(238, 208, 142), Rgb255(200, 163, 100), 3, 0.07f, Rgb255(170, 130, 85),
+                0.012f, 0, 0.0f, 27, 5, 0.26f, 2.5f, 0.28f, Rgb255(255, 248, 220),
+                {{10, 0.35f, 0.8f, 1.4f, 0.5f, Rgb255(170, 140, 110), Rgb255(120, 105, 95), false}}};
+    // 1: darker fine gravel with small pebbles.
+    looks[1] = {202u, Rgb255(150, 140, 128), Rgb255(72, 68, 64), 4, 0.05f, Rgb255(150, 105, 75),
+                0.0f, 40, 0.35f, 0, 0, 0.0f, 0.0f, 0.1f, Rgb255(230, 240, 255),
+                {{90, 0.7f, 1.7f, 1.5f, 0.55f, Rgb255(165, 160, 150), Rgb255(85, 80, 78), false},
+                 {7, 2.2f, 3.4f, 1.4f, 0.45f, Rgb255(130, 122, 112), Rgb255(90, 92, 98), false}}};
+    // 2: pale coral sand with shell fragments and bits of coral.
+    looks[2] = {303u, Rgb255(246, 230, 216), Rgb255(224, 198, 184), 3, 0.05f, Rgb255(225, 165, 150),
+                0.05f, 0, 0.0f, 19, -6, 0.16f, 2.0f, 0.22f, Rgb255(255, 245, 240),
+                {{45, 1.4f, 2.8f, 1.0f, 0.0f, Rgb255(255, 252, 245), Rgb255(240, 150, 110), true},
+                 {25, 0.35f, 0.8f, 3.0f, 0.5f, Rgb255(236, 140, 120), Rgb255(250, 205, 185), false}}};
+    // 3: grey-blue river sand with scattered stones.
+    looks[3] = {404u, Rgb255(176, 186, 192), Rgb255(124, 136, 146), 3, 0.06f, Rgb255(96, 102, 112),
+                0.015f, 0, 0.0f, 35, 3, 0.16f, 3.0f, 0.18f, Rgb255(225, 242, 255),
+                {{28, 1.2f, 3.3f, 1.6f, 0.7f, Rgb255(150, 150, 146), Rgb255(92, 104, 116), false},
+                 {60, 0.45f, 1.0f, 1.5f, 0.6f, Rgb255(190, 185, 175), Rgb255(100, 110, 120), false}}};
+    return looks;
 }
 
 // ---- bubble sprites ---------------------------------------------------------
@@ -497,11 +582,11 @@ int main(int argc, char** argv)
     const std::string dir = std::string(argv[1]) + "/";
     bool ok = true;
 
-    const std::vector<Scene> scenes = BackdropScenes();
-    for (size_t i = 0; i < scenes.size(); ++i) {
-        const Backdrop backdrop(scenes[i]);
-        ok &= asset::WriteBmp24(dir + "BackGround" + std::to_string(i) + ".bmp", Backdrop::kWidth,
-                                Backdrop::kHeight, backdrop.Paint());
+    const std::vector<FloorLook> looks = FloorLooks();
+    for (size_t i = 0; i < looks.size(); ++i) {
+        FloorPainter painter(looks[i]);
+        ok &= asset::WriteBmp24(dir + "BackGround" + std::to_string(i) + ".bmp", kFloorPixelsX,
+                                kFloorPixelsY, painter.Paint());
     }
     // Two looks of bubble, used by every other particle.
     ok &= asset::WriteBmp24(dir + "Particle1.bmp", 64, 64,

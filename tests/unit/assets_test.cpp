@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,36 +140,52 @@ TEST_F(AssetsTest, LinksPlantedAtTheTemporaryNamesAreNotFollowed)
 
 // ---- the painted assets -------------------------------------------------------
 
-TEST_F(AssetsTest, BackdropsAreKeyedPicturesTransparentOnlyAboveTheWater)
+TEST_F(AssetsTest, FloorPicturesAreOpaqueDistinctAndRepeatWithoutSeams)
 {
     const struct {
         int id;
         const char* name;
-    } backdrops[] = {{IDR_BACKGROUND0, "BackGround0"},
-                     {IDR_BACKGROUND1, "BackGround1"},
-                     {IDR_BACKGROUND2, "BackGround2"},
-                     {IDR_BACKGROUND3, "BackGround3"}};
+    } floors[] = {{IDR_BACKGROUND0, "BackGround0"},
+                  {IDR_BACKGROUND1, "BackGround1"},
+                  {IDR_BACKGROUND2, "BackGround2"},
+                  {IDR_BACKGROUND3, "BackGround3"}};
     std::vector<std::vector<unsigned char>> seen;
-    for (const auto& b : backdrops) {
-        ASSERT_TRUE(ExtractResourceFile(b.id, m_folder.Path(), b.name)) << b.name;
+    for (const auto& f : floors) {
+        ASSERT_TRUE(ExtractResourceFile(f.id, m_folder.Path(), f.name)) << f.name;
         BmpInfoHeader info;
-        const std::vector<unsigned char> rgba = ColorKeyToRgba(In(b.name) + ".bmp", &info);
-        ASSERT_FALSE(rgba.empty()) << b.name;
+        const std::vector<unsigned char> rgba = ColorKeyToRgba(In(f.name) + ".bmp", &info);
+        ASSERT_FALSE(rgba.empty()) << f.name;
+        ASSERT_EQ(info.width, 512) << f.name;
+        ASSERT_EQ(info.height, 256) << f.name;
         const int w = info.width, h = info.height;
-        // Rows are bottom-up: the transparent band is at the end.
+        // Loaded colour keyed: a single black pixel would be a hole in the floor.
         size_t clear = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] == 0) {
-                    ++clear;
-                    EXPECT_GT(y, h * 3 / 4) << b.name << " transparent at " << x << "," << y;
-                }
-        EXPECT_GT(clear, 0u) << b.name;
-        EXPECT_LT(clear, static_cast<size_t>(w) * h / 5) << b.name;
+        for (size_t i = 0; i < rgba.size(); i += 4)
+            clear += rgba[i + 3] == 0;
+        EXPECT_EQ(clear, 0u) << f.name;
+
+        // The texture repeats: the step across each wrapped edge is no rougher
+        // than an ordinary step between neighbouring columns or rows.
+        const auto step = [&](int x0, int y0, int x1, int y1) {
+            const unsigned char* a = &rgba[(static_cast<size_t>(y0) * w + x0) * 4];
+            const unsigned char* b = &rgba[(static_cast<size_t>(y1) * w + x1) * 4];
+            return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+        };
+        double acrossX = 0, insideX = 0, acrossY = 0, insideY = 0;
+        for (int y = 0; y < h; ++y) {
+            acrossX += step(w - 1, y, 0, y);
+            insideX += step(w / 2 - 1, y, w / 2, y);
+        }
+        for (int x = 0; x < w; ++x) {
+            acrossY += step(x, h - 1, x, 0);
+            insideY += step(x, h / 2 - 1, x, h / 2);
+        }
+        EXPECT_LT(acrossX, insideX * 1.5) << f.name;
+        EXPECT_LT(acrossY, insideY * 1.5) << f.name;
         seen.push_back(rgba);
     }
     for (size_t i = 1; i < seen.size(); ++i)
-        EXPECT_NE(seen[i], seen[0]) << "backdrop " << i << " repeats backdrop 0";
+        EXPECT_NE(seen[i], seen[0]) << "floor " << i << " repeats floor 0";
 }
 
 TEST_F(AssetsTest, BubblesAreRoundSpritesOnBlack)
