@@ -4,7 +4,11 @@
 #include "app/CommandIds.h"
 #include "app/IconMenu.h"
 #include "app/Settings.h"
+#include "ui/AquariumSettingsDlg.h"
+#include "ui/BackgroundSettingsDlg.h"
+#include "ui/FishSettingsDlg.h"
 #include "ui/MusicSettingsDlg.h"
+#include "ui/PlantsSettingsDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 
@@ -61,6 +65,7 @@ CAquariumView::CAquariumView()
 CAquariumView::~CAquariumView()
 {
     delete m_pMusicDlg;
+    delete m_pBackgroundDlg;
 }
 
 bool CAquariumView::Create(wxWindow* parent)
@@ -173,6 +178,9 @@ void CAquariumView::InitGL()
     // replaces the ambient sound.
     m_pMusicDlg = new CMusicSettingsDlg();
     m_pMusicDlg->Create();
+    // Its pictures become textures of this context.
+    m_pBackgroundDlg = new CBackgroundSettingsDlg();
+    m_pBackgroundDlg->Create();
 
     InitShadowMapping();
 }
@@ -199,6 +207,8 @@ void CAquariumView::OnDestroy()
         m_pDC->ReleaseContext();
     delete m_pMusicDlg;
     m_pMusicDlg = nullptr;
+    delete m_pBackgroundDlg;
+    m_pBackgroundDlg = nullptr;
     if (m_pDC)
         m_pDC->KillTimer(kFrameTimer);
 }
@@ -300,6 +310,7 @@ bool CAquariumView::OnCommand(int id)
     case ID_FISH_SETTINGS:
     case ID_PLANTS_SETTINGS:
     case ID_AQUARIUM_SETTINGS:
+        RunSettingsDialog(id);
         return true;
     case ID_EXIT:
         OnDestroy();
@@ -308,6 +319,22 @@ bool CAquariumView::OnCommand(int id)
         std::exit(0);
     default:
         return false;
+    }
+}
+
+void CAquariumView::RunSettingsDialog(int id)
+{
+    // Modal: the frame timer keeps running in the dialog's loop, so the tank
+    // goes on and shows every change at once.
+    if (id == ID_FISH_SETTINGS) {
+        CFishSettingsDlg dlg(nullptr);
+        dlg.DoModal();
+    } else if (id == ID_PLANTS_SETTINGS) {
+        CPlantsSettingsDlg dlg(nullptr);
+        dlg.DoModal();
+    } else if (id == ID_AQUARIUM_SETTINGS) {
+        CAquariumSettingsDlg dlg(nullptr);
+        dlg.DoModal();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/ToolPaletteDlg.h"
 
 class CMusicSettingsDlg;
+class CBackgroundSettingsDlg;
 
 #include <string>
 
@@ -69,6 +70,8 @@ public:
     void SetTankBounds();
     void RenderFrame();
     void UpdateCursor();
+    // Constructs, runs modally and destroys the settings dialog of a command.
+    virtual void RunSettingsDialog(int id);
     void CreateOutlineFont();
     void PrintGLText(const char* format, ...);
     void DrawHelpOverlay();
@@ -111,6 +114,7 @@ public:
     bool m_feedClick = false;
     int m_currentTool = ID_FEED_FISH;
     CMusicSettingsDlg* m_pMusicDlg = nullptr;
+    CBackgroundSettingsDlg* m_pBackgroundDlg = nullptr;
     int m_screenWidth = 1680;
     int m_screenHeight = 1050;
     float m_zoom = -5.0f;

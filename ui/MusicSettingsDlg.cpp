@@ -2,29 +2,37 @@
 
 #include "app/AquariumView.h"
 #include "app/Settings.h"
+#include "platform/AppProfile.h"
+#include "platform/Controls.h"
+#include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/Rand.h"
+#include "ui/CheckIconButton.h"
+#include "ui/ColorSlider.h"
+#include "ui/IconButton.h"
+#include "ui/SkinnedFrame.h"
+#include "ui/UiResources.h"
 
 #include <algorithm>
-#include <wx/dialog.h>
+#include <cstdio>
+#include <wx/dc.h>
+#include <wx/filedlg.h>
+#include <wx/listctrl.h>
 
 const char* const kMusicSection = "Custom Settings";
+int g_highlightRow = -1;
 
 namespace {
 
 constexpr int kMusicTimerId = 1;
 constexpr int kMusicTimerPeriodMs = 200;
+constexpr int kNormalVolume = 1000;
 
-// Nothing shows this window, so it must not keep the program running once the
-// main frame is gone.
-class CMusicSettingsWindow : public wxDialog {
-public:
-    CMusicSettingsWindow()
-        : wxDialog(nullptr, wxID_ANY, "Tidelume Screensaver - Music Settings", wxDefaultPosition,
-                   wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
-    {
-    }
-    bool ShouldPreventAppExit() const override { return false; }
-};
+const wxColour kListBackground(207, 184, 130);
+const wxColour kListText(0, 0, 255);
+const wxColour kRowBackground(196, 184, 130);
+const wxColour kHighlightBackground(200, 200, 200);
+const wxColour kVolumeBackground(154, 159, 172);
 
 bool IsOn(const std::string& text)
 {
@@ -33,38 +41,284 @@ bool IsOn(const std::string& text)
 
 } // namespace
 
+int CVolumeSetting::GetVolume() const
+{
+    return GetAppProfileInt("Settings", "Volume", kNormalVolume);
+}
+
+// ---- the window ----------------------------------------------------------------
+
+class CMusicSettingsWnd : public CSkinnedDialog {
+public:
+    explicit CMusicSettingsWnd(CMusicSettingsDlg* owner);
+
+    void SetPicture(CNotifyStatic* picture, bool on, bool radio)
+    {
+        picture->SetBitmap(radio ? (on ? m_radioOn : m_radioOff) : (on ? m_checkOn : m_checkOff));
+    }
+    void EnableListButtons(bool enable)
+    {
+        for (CIconButton* b : {m_addButton, m_removeButton, m_removeAllButton, m_playButton})
+            b->Enable(enable);
+    }
+    void ColourRow(int row)
+    {
+        m_list->SetItemTextColour(row, *wxBLACK);
+        m_list->SetItemBackgroundColour(row, row == g_highlightRow ? kHighlightBackground : kRowBackground);
+    }
+
+    // The behaviour is going: events still queued for the window do nothing.
+    void Detach() { m_owner = nullptr; }
+
+    wxBitmap m_checkOff;
+    wxBitmap m_checkOn;
+    wxBitmap m_radioOff;
+    wxBitmap m_radioOn;
+    wxBitmap m_background;
+
+    CNotifyStatic* m_randomPicture = nullptr;
+    CNotifyStatic* m_repeatAllPicture = nullptr;
+    CNotifyStatic* m_repeatOnePicture = nullptr;
+    CNotifyStatic* m_ownMusicPicture = nullptr;
+    CIconButton* m_stopButton = nullptr;
+    CIconButton* m_playButton = nullptr;
+    CIconButton* m_removeButton = nullptr;
+    CIconButton* m_removeAllButton = nullptr;
+    CIconButton* m_addButton = nullptr;
+    wxWindow* m_playerHost = nullptr;
+    CCheckIconButton* m_repeatAllCheck = nullptr;
+    CCheckIconButton* m_randomCheck = nullptr;
+    CCheckIconButton* m_repeatOneCheck = nullptr;
+    wxListCtrl* m_list = nullptr;
+    CTrackbar* m_positionSlider = nullptr;
+    CColorSlider* m_volumeSlider = nullptr;
+
+protected:
+    void PaintBackground(wxDC& dc) override
+    {
+        dc.SetBackground(wxBrush(GetBackgroundColour()));
+        dc.Clear();
+        const wxRect client(wxPoint(kSkinFrameX, kSkinClientTop), SkinClientSize());
+        if (m_background.IsOk()) {
+            wxDCClipper clip(dc, client);
+            dc.DrawBitmap(m_background, client.x, client.y, false);
+        }
+    }
+    void OnEnterKey() override
+    {
+        if (m_owner)
+            m_owner->OnOK();
+    }
+    void OnEscapeKey() override
+    {
+        if (m_owner)
+            m_owner->OnCancel();
+    }
+    void OnCloseBox() override
+    {
+        if (m_owner)
+            m_owner->OnClose();
+    }
+
+private:
+    void OnButton(wxCommandEvent& event);
+
+    CMusicSettingsDlg* m_owner;
+};
+
+CMusicSettingsWnd::CMusicSettingsWnd(CMusicSettingsDlg* owner)
+    : CSkinnedDialog("Tidelume Screensaver - Music Settings", "Custom Music(V1.9.1)", 50, 249, 161),
+      m_owner(owner)
+{
+    m_background = LoadBitmapResource(IDB_AQUARIUM_BACKGROUND);
+
+    m_list = new wxListCtrl(this, IDC_MUSIC_LIST, ClientRectDu(7, 38, 235, 92).GetPosition(),
+                            ClientRectDu(7, 38, 235, 92).GetSize(),
+                            wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_EDIT_LABELS | wxBORDER_SIMPLE);
+    auto button = [this](int id, const char* caption, int x, int y, int w, int h) {
+        auto* b = new CIconButton();
+        b->Create(this, id, caption, ClientRectDu(x, y, w, h));
+        return b;
+    };
+    m_addButton = button(IDC_ADD_MUSIC, "Add Music", 7, 143, 54, 11);
+    m_removeButton = button(IDC_REMOVE_MUSIC, "Remove", 62, 143, 54, 11);
+    m_removeAllButton = button(IDC_REMOVE_ALL_MUSIC, "Remove All", 117, 143, 54, 11);
+    m_playButton = button(IDC_PLAY_MUSIC, "Play", 172, 143, 32, 11);
+    m_stopButton = button(IDC_STOP_MUSIC, "Stop", 205, 143, 37, 11);
+
+    auto picture = [this](int id, int x, int y) {
+        auto* p = new CNotifyStatic();
+        p->Create(this, id, ClientRectDu(x, y, 8, 8));
+        return p;
+    };
+    m_ownMusicPicture = picture(IDC_OWN_MUSIC, 7, 4);
+    m_repeatOnePicture = picture(IDC_REPEAT_ONE_RADIO, 190, 2);
+    m_randomPicture = picture(IDC_RANDOM_RADIO, 190, 14);
+    m_repeatAllPicture = picture(IDC_REPEAT_ALL_RADIO, 190, 27);
+    AddClientLabel("Use your own music", 17, 3, 67, 8);
+    AddClientLabel("Repeat One", 201, 2, 39, 8);
+    AddClientLabel("Random ", 201, 14, 30, 8);
+    AddClientLabel("Repeat All", 201, 27, 34, 8);
+
+    m_volumeSlider = new CColorSlider();
+    m_volumeSlider->Create(this, IDC_MUSIC_VOLUME, ClientRectDu(7, 19, 33, 11), false);
+    m_volumeSlider->SetBackgroundColour(kVolumeBackground);
+    AddClientLabel("Volume", 43, 22, 25, 8);
+
+    m_positionSlider = new CTrackbar();
+    m_positionSlider->Create(this, IDC_MUSIC_POSITION, ClientRectDu(123, 7, 41, 8), false, false, false);
+    const wxRect host = ClientRectDu(104, 7, 16, 8);
+    m_playerHost = new wxWindow(this, IDC_PLAYER_HOST, host.GetPosition(), host.GetSize());
+    m_playerHost->Hide();
+
+    auto check = [this](int id, const char* caption, int x, int y, int w, int h) {
+        auto* c = new CCheckIconButton();
+        c->Create(this, id, caption, ClientRectDu(x, y, w, h), false);
+        return c;
+    };
+    m_repeatOneCheck = check(IDC_REPEAT_ONE_CHECK, "1", 101, 16, 20, 8);
+    m_repeatAllCheck = check(IDC_REPEAT_ALL_CHECK, "2", 129, 16, 18, 8);
+    m_randomCheck = check(IDC_RANDOM_CHECK, "3", 148, 16, 23, 8);
+
+    Bind(wxEVT_BUTTON, &CMusicSettingsWnd::OnButton, this);
+    // Any trackbar's move sets the volume from the volume slider.
+    Bind(wxEVT_SLIDER, [this](wxCommandEvent&) {
+        if (m_owner)
+            m_owner->OnHScroll(m_volumeSlider->GetPos());
+    });
+    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
+        if (m_owner)
+            m_owner->m_selectedRow = static_cast<int>(event.GetIndex());
+    });
+    m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent& event) {
+        if (!m_owner)
+            return;
+        if (m_owner->m_selectedRow == event.GetIndex())
+            m_owner->m_selectedRow = -1;
+    });
+    // Label editing is allowed by the list's style but never accepted.
+    m_list->Bind(wxEVT_LIST_END_LABEL_EDIT, [](wxListEvent& event) { event.Veto(); });
+}
+
+void CMusicSettingsWnd::OnButton(wxCommandEvent& event)
+{
+    if (!m_owner)
+        return;
+    switch (event.GetId()) {
+    case IDC_ADD_MUSIC: m_owner->OnAddMusic(); break;
+    case IDC_REMOVE_MUSIC: m_owner->OnRemove(); break;
+    case IDC_REMOVE_ALL_MUSIC: m_owner->OnRemoveAll(); break;
+    case IDC_PLAY_MUSIC: m_owner->OnPlay(); break;
+    case IDC_STOP_MUSIC: m_owner->OnStop(); break;
+    case IDC_OWN_MUSIC: m_owner->OnOwnMusicClicked(); break;
+    case IDC_REPEAT_ONE_RADIO: m_owner->OnModeRepeatOne(); break;
+    case IDC_RANDOM_RADIO: m_owner->OnModeRandom(); break;
+    case IDC_REPEAT_ALL_RADIO: m_owner->OnModeRepeatAll(); break;
+    // The checks have toggled themselves already; the handlers set them.
+    case IDC_REPEAT_ONE_CHECK: m_owner->OnRepeatOneCheck(); break;
+    case IDC_REPEAT_ALL_CHECK: m_owner->OnRepeatAllCheck(); break;
+    case IDC_RANDOM_CHECK: m_owner->OnRandomCheck(); break;
+    default: event.Skip(); break;
+    }
+}
+
+// ---- the behaviour -------------------------------------------------------------
+
 CMusicSettingsDlg::CMusicSettingsDlg() = default;
+
+CMusicSettingsDlg::CMusicSettingsDlg(std::unique_ptr<CMusicStream> stream) : m_player(std::move(stream))
+{
+}
 
 CMusicSettingsDlg::~CMusicSettingsDlg()
 {
-    m_timer.Stop();
+    m_timer.reset(); // stops it
     if (m_pWindow) {
         m_pWindow->Unbind(wxEVT_TIMER, &CMusicSettingsDlg::OnTimerEvent, this, kMusicTimerId);
+        m_pWindow->Detach();
         m_pWindow->Destroy();
         m_pWindow = nullptr;
     }
+    if (g_highlightRow == m_currentTrack)
+        g_highlightRow = -1;
+}
+
+wxDialog* CMusicSettingsDlg::Window() const
+{
+    return m_pWindow;
 }
 
 bool CMusicSettingsDlg::Create()
 {
     if (m_pWindow)
         return true;
-    m_pWindow = new CMusicSettingsWindow();
+    m_pWindow = new CMusicSettingsWnd(this);
     m_pWindow->Hide();
-    OnInitDialog();
+    OnInitDialog(IniPath());
+    m_timer = std::make_unique<wxTimer>(m_pWindow, kMusicTimerId);
+    m_pWindow->Bind(wxEVT_TIMER, &CMusicSettingsDlg::OnTimerEvent, this, kMusicTimerId);
+    m_timer->Start(kMusicTimerPeriodMs);
     return true;
 }
 
-void CMusicSettingsDlg::OnInitDialog()
+void CMusicSettingsDlg::ShowCentred()
 {
-    // The hidden check box of repeat one starts checked, so the mode is 0
-    // until the section says otherwise.
-    m_playMode = 0;
+    if (!m_pWindow)
+        return;
+    m_pWindow->CentreOnScreen();
+    m_pWindow->Show();
+    m_pWindow->Raise();
+}
+
+void CMusicSettingsDlg::OnInitDialog(const std::string& iniPath)
+{
+    CMusicSettingsWnd* w = m_pWindow;
+    if (w) {
+        w->m_checkOff = LoadBitmapResource(IDB_CHECK_OFF);
+        w->m_checkOn = LoadBitmapResource(IDB_CHECK_ON);
+        w->m_radioOff = LoadBitmapResource(IDB_RADIO_OFF);
+        w->m_radioOn = LoadBitmapResource(IDB_RADIO_ON);
+        w->m_list->SetBackgroundColour(kListBackground);
+        w->m_list->SetForegroundColour(kListText);
+        w->m_list->InsertColumn(0, "Music List", wxLIST_FORMAT_CENTRE, 467);
+        w->SetPicture(w->m_ownMusicPicture, false, false);
+        w->SetPicture(w->m_repeatOnePicture, false, true);
+        w->SetPicture(w->m_randomPicture, false, true);
+        w->SetPicture(w->m_repeatAllPicture, false, true);
+        for (CCheckIconButton* check : {w->m_randomCheck, w->m_repeatAllCheck, w->m_repeatOneCheck})
+            check->SetColors(RGB(0, 255, 0), RGB(0, 0, 0));
+    }
+    // The hidden repeat-one check starts set, so the mode is 0 until the
+    // section says otherwise.
+    m_randomChecked = false;
+    m_repeatAllChecked = false;
+    m_repeatOneChecked = true;
+    OnRepeatOneCheck();
+
+    // The player starts without a file, at the profile's volume.
+    m_player.SetParentWindow(w ? w->m_playerHost : nullptr);
+    m_player.SetFileName("");
+    m_player.Open();
+    m_player.SetVolume(m_volumeSetting.GetVolume());
+    m_volume = m_player.GetVolume();
+    if (w) {
+        w->m_volumeSlider->SetRange(0, kNormalVolume, true);
+        w->m_volumeSlider->SetPos(m_volume);
+    }
+
     m_repeatOne = true;
-    LoadSettings();
-    m_timer.SetOwner(m_pWindow, kMusicTimerId);
-    m_pWindow->Bind(wxEVT_TIMER, &CMusicSettingsDlg::OnTimerEvent, this, kMusicTimerId);
-    m_timer.Start(kMusicTimerPeriodMs);
+    ShowModePictures();
+    LoadSettingsFrom(iniPath);
+}
+
+void CMusicSettingsDlg::ShowModePictures()
+{
+    if (!m_pWindow)
+        return;
+    m_pWindow->SetPicture(m_pWindow->m_repeatOnePicture, m_repeatOne, true);
+    m_pWindow->SetPicture(m_pWindow->m_randomPicture, m_random, true);
+    m_pWindow->SetPicture(m_pWindow->m_repeatAllPicture, m_repeatAll, true);
+    m_pWindow->SetPicture(m_pWindow->m_ownMusicPicture, m_ownMusic, false);
 }
 
 void CMusicSettingsDlg::LoadSettings()
@@ -74,8 +328,12 @@ void CMusicSettingsDlg::LoadSettings()
 
 void CMusicSettingsDlg::LoadSettingsFrom(const std::string& iniPath)
 {
+    m_iniPath = iniPath;
     m_tracks.clear();
     m_trackCount = 0;
+    m_selectedRow = -1;
+    if (m_pWindow)
+        m_pWindow->m_list->DeleteAllItems();
 
     const CProfileReader reader(iniPath);
     m_random = IsOn(reader.GetString(kMusicSection, "RandomMusic", ""));
@@ -83,6 +341,7 @@ void CMusicSettingsDlg::LoadSettingsFrom(const std::string& iniPath)
     const std::string repeatOne = reader.GetString(kMusicSection, "RepeatMusic", "");
     m_repeatOne = repeatOne.empty() || IsOn(repeatOne);
     m_ownMusic = IsOn(reader.GetString(kMusicSection, "OwnMusic", ""));
+    ShowModePictures();
 
     const int count = std::clamp(ProfileToInt(reader.GetString(kMusicSection, "MusicSum", "")), 0,
                                  kMaxMusicTracks);
@@ -97,12 +356,197 @@ void CMusicSettingsDlg::LoadSettingsFrom(const std::string& iniPath)
         OnModeRepeatAll();
     if (m_repeatOne)
         OnModeRepeatOne();
+
+    if (count > 0 && m_ownMusic)
+        OnPlay();
+}
+
+bool CMusicSettingsDlg::SaveSettings()
+{
+    CProfileWriter writer(m_iniPath.empty() ? IniPath() : m_iniPath);
+    writer.Set(kMusicSection, "RandomMusic", m_random ? "1" : "0");
+    writer.Set(kMusicSection, "CycMusic", m_repeatAll ? "1" : "0");
+    writer.Set(kMusicSection, "RepeatMusic", m_repeatOne ? "1" : "0");
+    writer.Set(kMusicSection, "OwnMusic", m_ownMusic ? "1" : "0");
+    writer.Set(kMusicSection, "MusicSum", ProfileIntText(static_cast<long long>(m_tracks.size())));
+    for (std::size_t i = 0; i < m_tracks.size(); ++i)
+        writer.Set(kMusicSection, "MusicList" + std::to_string(i), m_tracks[i]);
+    return writer.Commit();
 }
 
 void CMusicSettingsDlg::AddTrack(const std::string& path)
 {
     m_tracks.push_back(path);
     m_trackCount = static_cast<int>(m_tracks.size());
+    if (m_pWindow) {
+        const long row = m_pWindow->m_list->InsertItem(m_pWindow->m_list->GetItemCount(),
+                                                       wxString::FromUTF8(path));
+        m_pWindow->ColourRow(static_cast<int>(row));
+    }
+}
+
+bool CMusicSettingsDlg::AddMusicFile(const std::string& path)
+{
+    if (m_trackCount >= kMaxMusicTracks) {
+        ShowMessageBox("The maximum number of music files is: " + std::to_string(kMaxMusicTracks),
+                       ApplicationName());
+        return false;
+    }
+    if (!ProfileCanHoldValue(path)) {
+        ShowMessageBox("(" + path + ")" + "cannot be kept in the settings file.", ApplicationName());
+        return false;
+    }
+    AddTrack(path);
+    return true;
+}
+
+void CMusicSettingsDlg::OnAddMusic()
+{
+    if (!m_pWindow)
+        return;
+    wxFileDialog dialog(m_pWindow, wxFileSelectorPromptStr, "", "",
+                        "(*.mp3;*.wav;*.mpeg)|*.mp3;*.wav;*.mpeg", wxFD_OPEN);
+    if (dialog.ShowModal() == wxID_OK)
+        AddMusicFile(dialog.GetPath().utf8_string());
+}
+
+void CMusicSettingsDlg::SelectRow(int row)
+{
+    m_selectedRow = (row >= 0 && row < m_trackCount) ? row : -1;
+    if (!m_pWindow)
+        return;
+    wxListCtrl* list = m_pWindow->m_list;
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        list->SetItemState(i, i == m_selectedRow ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+}
+
+void CMusicSettingsDlg::OnRemove()
+{
+    const int row = GetSelectedRow();
+    if (row < 0 || row >= m_trackCount)
+        return;
+    m_tracks.erase(m_tracks.begin() + row);
+    m_trackCount = static_cast<int>(m_tracks.size());
+    m_selectedRow = -1;
+    if (m_pWindow)
+        m_pWindow->m_list->DeleteItem(row);
+    PlayNext();
+}
+
+void CMusicSettingsDlg::OnRemoveAll()
+{
+    m_tracks.clear();
+    m_trackCount = 0;
+    m_selectedRow = -1;
+    if (m_pWindow)
+        m_pWindow->m_list->DeleteAllItems();
+}
+
+int CMusicSettingsDlg::ChooseNextRow() const
+{
+    const int count = m_trackCount;
+    if (m_playState == 0) {
+        // A track has just ended.
+        switch (m_playMode) {
+        case 1: return m_currentTrack < 0 ? 0 : (m_currentTrack + 1) % count;
+        case 2: return CrtRand() % count;
+        default: return (m_currentTrack >= 0 && m_currentTrack < count) ? m_currentTrack : 0;
+        }
+    }
+    const int selected = GetSelectedRow();
+    if (selected >= 0 && selected < count)
+        return selected;
+    return m_playMode == 2 ? CrtRand() % count : 0;
+}
+
+void CMusicSettingsDlg::PlayNext()
+{
+    if (IsListEmpty())
+        return;
+    m_player.Stop();
+    m_player.Close();
+    int row = ChooseNextRow();
+    // The rows are outside input: a file that cannot be played is reported
+    // and passed over for the next row, until one plays or every row failed.
+    for (int tried = 1;; ++tried) {
+        m_currentTrack = row;
+        m_player.Stop();
+        m_player.Close();
+        m_player.SetFileName(m_tracks[row]);
+        m_player.Open();
+        if (m_player.CanPlay())
+            break;
+        std::fprintf(stderr, "tidelume: cannot play \"%s\": %s\n", m_tracks[row].c_str(),
+                     m_player.LastError().c_str());
+        if (tried >= m_trackCount)
+            break;
+        row = (row + 1) % m_trackCount;
+    }
+    if (!m_player.CanPlay())
+        OnStop();
+    m_player.Seek(0);
+    m_player.SetVolume(m_volume);
+    if (m_pWindow) {
+        m_pWindow->m_positionSlider->SetRange(0, m_player.GetLength(), false);
+        m_pWindow->m_positionSlider->SetPos(0);
+    }
+}
+
+void CMusicSettingsDlg::StartPlaying()
+{
+    if (IsListEmpty() || !m_player.CanPlay())
+        return;
+    m_playState = 0;
+    m_player.Play();
+    RefreshHighlight();
+    m_listButtonsEnabled = false;
+    m_ownMusic = true;
+    if (m_pWindow) {
+        m_pWindow->EnableListButtons(false);
+        m_pWindow->SetPicture(m_pWindow->m_ownMusicPicture, true, false);
+    }
+}
+
+void CMusicSettingsDlg::OnPlay()
+{
+    PlayNext();
+    StartPlaying();
+}
+
+void CMusicSettingsDlg::OnStop()
+{
+    m_playState = 2;
+    m_player.Stop();
+    m_player.Seek(0);
+    m_currentTrack = -1;
+    RefreshHighlight();
+    SelectRow(-1);
+    m_listButtonsEnabled = true;
+    if (m_pWindow)
+        m_pWindow->EnableListButtons(true);
+}
+
+void CMusicSettingsDlg::RefreshHighlight()
+{
+    const int previous = g_highlightRow;
+    g_highlightRow = m_currentTrack;
+    if (!m_pWindow)
+        return;
+    const int rows = m_pWindow->m_list->GetItemCount();
+    for (int row : {previous, g_highlightRow})
+        if (row >= 0 && row < rows)
+            m_pWindow->ColourRow(row);
+}
+
+void CMusicSettingsDlg::OnOwnMusicClicked()
+{
+    m_ownMusic = !m_ownMusic;
+    if (m_pWindow)
+        m_pWindow->SetPicture(m_pWindow->m_ownMusicPicture, m_ownMusic, false);
+    if (m_ownMusic)
+        OnPlay();
+    else if (m_playState == 0)
+        OnStop();
 }
 
 void CMusicSettingsDlg::OnModeRepeatOne()
@@ -111,6 +555,7 @@ void CMusicSettingsDlg::OnModeRepeatOne()
     m_repeatOne = true;
     m_repeatAll = false;
     m_random = false;
+    ShowModePictures();
 }
 
 void CMusicSettingsDlg::OnModeRepeatAll()
@@ -119,6 +564,7 @@ void CMusicSettingsDlg::OnModeRepeatAll()
     m_repeatAll = true;
     m_repeatOne = false;
     m_random = false;
+    ShowModePictures();
 }
 
 void CMusicSettingsDlg::OnModeRandom()
@@ -127,6 +573,65 @@ void CMusicSettingsDlg::OnModeRandom()
     m_random = true;
     m_repeatOne = false;
     m_repeatAll = false;
+    ShowModePictures();
+}
+
+void CMusicSettingsDlg::OnRepeatOneCheck()
+{
+    m_playMode = 0;
+    m_repeatOneChecked = true;
+    m_repeatAllChecked = false;
+    m_randomChecked = false;
+    if (m_pWindow) {
+        m_pWindow->m_repeatOneCheck->SetCheck(1);
+        m_pWindow->m_repeatAllCheck->SetCheck(0);
+        m_pWindow->m_randomCheck->SetCheck(0);
+    }
+}
+
+void CMusicSettingsDlg::OnRepeatAllCheck()
+{
+    m_playMode = 1;
+    m_repeatAllChecked = true;
+    m_repeatOneChecked = false;
+    m_randomChecked = false;
+    if (m_pWindow) {
+        m_pWindow->m_repeatAllCheck->SetCheck(1);
+        m_pWindow->m_repeatOneCheck->SetCheck(0);
+        m_pWindow->m_randomCheck->SetCheck(0);
+    }
+}
+
+void CMusicSettingsDlg::OnRandomCheck()
+{
+    m_playMode = 2;
+    m_randomChecked = true;
+    m_repeatOneChecked = false;
+    m_repeatAllChecked = false;
+    if (m_pWindow) {
+        m_pWindow->m_randomCheck->SetCheck(1);
+        m_pWindow->m_repeatOneCheck->SetCheck(0);
+        m_pWindow->m_repeatAllCheck->SetCheck(0);
+    }
+}
+
+void CMusicSettingsDlg::OnHScroll(int position)
+{
+    m_player.SetVolume(position);
+    m_volume = m_player.GetVolume();
+}
+
+void CMusicSettingsDlg::OnCancel()
+{
+    if (m_pWindow)
+        m_pWindow->Hide();
+    SaveSettings();
+}
+
+void CMusicSettingsDlg::OnClose()
+{
+    SaveSettings();
+    OnCancel();
 }
 
 void CMusicSettingsDlg::OnTimer()
@@ -134,6 +639,15 @@ void CMusicSettingsDlg::OnTimer()
     // The switch alone decides: while it is on the ambient sound stays silent,
     // even with an empty play list.
     g_ownMusicPlaying = m_ownMusic ? 1 : 0;
+    if (m_playState != 0)
+        return;
+    m_positionMs = m_player.GetPosition();
+    if (m_pWindow)
+        m_pWindow->m_positionSlider->SetPos(m_positionMs, false);
+    // The end is the player's report that playback has stopped by itself;
+    // decoders' lengths are often unknown or inexact.
+    if (m_player.CanPlay() && m_player.HasEnded())
+        OnPlay();
 }
 
 void CMusicSettingsDlg::OnTimerEvent(wxTimerEvent&)

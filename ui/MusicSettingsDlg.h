@@ -1,51 +1,138 @@
 #pragma once
-// The Music Settings window. The view creates it hidden at start-up; it loads
-// the INI section "Custom Settings" and, on its 200 ms timer, reports through
-// g_ownMusicPlaying whether the user's own music is switched on, which keeps
-// the ambient sound silent.
+// The Music Settings window. The view creates it hidden at start-up: it loads
+// the INI section "Custom Settings" and, when the own-music switch is on and
+// the play list is not empty, starts playing the list through the music
+// player. Its 200 ms timer follows the player, starts the next track when one
+// has ended, and reports through g_ownMusicPlaying whether the user's own
+// music is switched on, which keeps the ambient sound silent.
+//
+// The window's behaviour lives in this class and works without a window, so
+// it can be driven and checked directly; Create adds the window.
+#include "platform/MusicStream.h"
+#include "ui/MusicPlayerWnd.h"
+
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 #include <wx/timer.h>
 
 class wxDialog;
+class CMusicSettingsWnd;
 
 extern const char* const kMusicSection; // "Custom Settings"
 
-// Play-list rows taken from the file: "MusicSum" is outside input, and each
-// row becomes a list entry.
+// Template and control ids.
+constexpr int IDD_MUSIC_SETTINGS = 259;
+constexpr int IDC_MUSIC_POSITION = 1006;
+constexpr int IDC_MUSIC_VOLUME = 1007;
+constexpr int IDC_OWN_MUSIC = 1008;
+constexpr int IDC_MUSIC_LIST = 1016;
+constexpr int IDC_ADD_MUSIC = 1017;
+constexpr int IDC_REMOVE_MUSIC = 1018;
+constexpr int IDC_REMOVE_ALL_MUSIC = 1019;
+constexpr int IDC_PLAY_MUSIC = 1021;
+constexpr int IDC_STOP_MUSIC = 1022;
+constexpr int IDC_REPEAT_ONE_CHECK = 1023;
+constexpr int IDC_REPEAT_ALL_CHECK = 1024;
+constexpr int IDC_RANDOM_CHECK = 1025;
+constexpr int IDC_PLAYER_HOST = 1034;
+constexpr int IDC_REPEAT_ALL_RADIO = 1048;
+constexpr int IDC_RANDOM_RADIO = 1049;
+constexpr int IDC_REPEAT_ONE_RADIO = 1054;
+
+// Play-list rows taken from the file or added by the user: "MusicSum" is
+// outside input, and each row becomes a list entry.
 constexpr int kMaxMusicTracks = 1000;
 // Each row is a full file path; it is read whole (up to a path's length) so
 // a long name is never cut inside a character.
 constexpr std::size_t kMusicPathBufferSize = 4096;
 
+// The row the play list draws highlighted, -1 for none.
+extern int g_highlightRow;
+
+// The reader of the start volume: the application profile's "Settings" /
+// "Volume", 1000 when missing or not a number.
+class CVolumeSetting {
+public:
+    virtual ~CVolumeSetting() = default;
+    int GetVolume() const;
+};
+
 class CMusicSettingsDlg {
 public:
     CMusicSettingsDlg();
+    // A player on another stream (the tests' stand-in for the audio device).
+    explicit CMusicSettingsDlg(std::unique_ptr<CMusicStream> stream);
     virtual ~CMusicSettingsDlg();
     CMusicSettingsDlg(const CMusicSettingsDlg&) = delete;
     CMusicSettingsDlg& operator=(const CMusicSettingsDlg&) = delete;
 
-    // Creates the window hidden, loads the section from the settings file and
-    // starts the 200 ms timer. False when the window cannot be made.
+    // Creates the window hidden, runs OnInitDialog (which loads the section
+    // from the settings file and may start playing) and starts the 200 ms
+    // timer. False when the window cannot be made.
     bool Create();
+    // Centres and shows the window (the Music Settings command).
+    void ShowCentred();
 
-    // Loads "Custom Settings" from the settings file, or from a given file.
+    // Initialisation as the window's creation runs it, on the given settings
+    // file; without a window only the behaviour is set up.
+    void OnInitDialog(const std::string& iniPath);
+
+    // Loads "Custom Settings" from the settings file, or from a given file
+    // (which later saves then write).
     void LoadSettings();
     void LoadSettingsFrom(const std::string& iniPath);
+    // Writes the whole section with one write of the file; false when the
+    // file cannot be written (it is then unchanged).
+    bool SaveSettings();
+
     // One tick of the 200 ms timer.
     void OnTimer();
 
+    // Buttons and switches.
+    void OnAddMusic();
+    void OnRemove();
+    void OnRemoveAll();
+    void OnPlay();
+    void OnStop();
+    void OnOwnMusicClicked();
     // Mode radios: each selects its mode and clears the other two switches.
     void OnModeRepeatOne();
     void OnModeRepeatAll();
     void OnModeRandom();
+    // Hidden mode checks: each selects its mode and clears the other checks.
+    void OnRepeatOneCheck();
+    void OnRepeatAllCheck();
+    void OnRandomCheck();
+    // The volume slider moved to `position`.
+    void OnHScroll(int position);
+    // Hide and save (Escape), or save, hide and save (the close box).
+    void OnCancel();
+    void OnClose();
+    void OnOK() {}
+
+    // Appends a row (the loader's way: any text the file held).
     void AddTrack(const std::string& path);
+    // The user's choice from the file dialog: refused, with a message, when
+    // the list is full or the settings file could not hold the name.
+    bool AddMusicFile(const std::string& path);
+    void PlayNext();
+    void StartPlaying();
+    void RefreshHighlight();
     bool IsListEmpty() const { return m_tracks.empty(); }
+    int GetSelectedRow() const { return m_selectedRow; }
+    // Selects one row as a click in the list would (-1: none).
+    void SelectRow(int row);
 
-    wxDialog* Window() const { return m_pWindow; }
-    wxTimer& Timer() { return m_timer; }
+    wxDialog* Window() const;
+    // Made with the window.
+    wxTimer& Timer() { return *m_timer; }
 
+    CVolumeSetting m_volumeSetting;
+    CMusicPlayerWnd m_player;
+    int m_positionMs = 0;
+    int m_volume = 1000;
     int m_playState = 1; // 1 never started, 0 playing, 2 stopped
     int m_currentTrack = -1;
     int m_trackCount = 0;
@@ -54,14 +141,24 @@ public:
     bool m_repeatOne = false;
     bool m_random = false;
     bool m_repeatAll = false;
+    // The hidden mode checks (1023, 1024, 1025).
+    bool m_repeatOneChecked = false;
+    bool m_repeatAllChecked = false;
+    bool m_randomChecked = false;
     // The play list's rows, each a full file path.
     std::vector<std::string> m_tracks;
+    int m_selectedRow = -1;
+    // Whether the Add, Remove, Remove All and Play buttons are enabled.
+    bool m_listButtonsEnabled = true;
+    // The settings file the section was loaded from and is saved to.
+    std::string m_iniPath;
 
 private:
-    void OnInitDialog();
+    int ChooseNextRow() const;
+    void ShowModePictures();
     void OnTimerEvent(wxTimerEvent& event);
 
     // Owned through the toolkit's window tree; destroyed by the destructor.
-    wxDialog* m_pWindow = nullptr;
-    wxTimer m_timer;
+    CMusicSettingsWnd* m_pWindow = nullptr;
+    std::unique_ptr<wxTimer> m_timer;
 };

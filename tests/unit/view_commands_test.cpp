@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -11,15 +12,23 @@ struct CommandCase {
     bool isTool;
 };
 
+// The dialogs themselves are tested on their own; here only which one runs.
+class DialogRecordingView : public CAquariumView {
+public:
+    void RunSettingsDialog(int id) override { m_dialogsRun.push_back(id); }
+    std::vector<int> m_dialogsRun;
+};
+
 class ViewCommands : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(ViewCommands, ToolsAreRememberedAndDialogsLastOneTick)
 {
-    CAquariumView view;
+    DialogRecordingView view;
     view.PreTranslateKeyDown(VK_F3); // choose a tool that differs from every id below
     const CommandCase c = GetParam();
 
     view.OnCommand(c.id);
+    EXPECT_EQ(view.m_dialogsRun, c.isTool ? std::vector<int>{} : std::vector<int>{c.id});
     EXPECT_EQ(view.m_currentTool, c.id);
     EXPECT_EQ(view.m_toolPalette.m_selectedTool, c.isTool ? c.id : ID_RIPPLE);
 

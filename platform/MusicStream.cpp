@@ -1,0 +1,128 @@
+#include "platform/MusicStream.h"
+
+#include "platform/Sound.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <algorithm>
+
+namespace {
+
+constexpr int kNormalVolume = 1000;
+
+class CMixerMusicStream : public CMusicStream {
+public:
+    ~CMixerMusicStream() override { Close(); }
+
+    bool Open(const std::string& path, std::string* why) override
+    {
+        Close();
+        if (!SoundOpen()) {
+            *why = "no audio device";
+            return false;
+        }
+        m_music = Mix_LoadMUS(path.c_str());
+        if (!m_music) {
+            *why = Mix_GetError();
+            return false;
+        }
+        m_positionMs = 0;
+        return true;
+    }
+
+    void Close() override
+    {
+        if (!m_music)
+            return;
+        if (m_started)
+            Mix_HaltMusic();
+        Mix_FreeMusic(m_music);
+        m_music = nullptr;
+        m_started = false;
+        m_positionMs = 0;
+    }
+
+    void Play() override
+    {
+        if (!m_music || m_started)
+            return;
+        ApplyVolume();
+        if (Mix_PlayMusic(m_music, 0) != 0)
+            return;
+        if (m_positionMs > 0)
+            Mix_SetMusicPosition(m_positionMs / 1000.0);
+        m_started = true;
+        m_startTicks = SDL_GetTicks();
+        m_startPositionMs = m_positionMs;
+    }
+
+    void Stop() override
+    {
+        if (!m_started)
+            return;
+        m_positionMs = Position();
+        Mix_HaltMusic();
+        m_started = false;
+    }
+
+    void Seek(int positionMs) override
+    {
+        if (!m_music)
+            return;
+        m_positionMs = std::max(positionMs, 0);
+        if (m_started && Mix_PlayingMusic()) {
+            Mix_SetMusicPosition(m_positionMs / 1000.0);
+            m_startTicks = SDL_GetTicks();
+            m_startPositionMs = m_positionMs;
+        }
+    }
+
+    int Position() const override
+    {
+        if (!m_music)
+            return 0;
+        if (!m_started)
+            return m_positionMs;
+        const double seconds = Mix_GetMusicPosition(m_music);
+        if (seconds >= 0.0)
+            return static_cast<int>(seconds * 1000.0);
+        // The decoder cannot tell: count the time since the start.
+        return m_startPositionMs + static_cast<int>(SDL_GetTicks() - m_startTicks);
+    }
+
+    int Length() const override
+    {
+        if (!m_music)
+            return 0;
+        const double seconds = Mix_MusicDuration(m_music);
+        return seconds > 0.0 ? static_cast<int>(seconds * 1000.0) : 0;
+    }
+
+    bool HasEnded() const override { return m_music && m_started && !Mix_PlayingMusic(); }
+
+    void SetVolume(int volume) override
+    {
+        m_volume = std::clamp(volume, 0, kNormalVolume);
+        if (m_music)
+            ApplyVolume();
+    }
+
+    int Volume() const override { return m_volume; }
+
+private:
+    void ApplyVolume() const { Mix_VolumeMusic(m_volume * MIX_MAX_VOLUME / kNormalVolume); }
+
+    Mix_Music* m_music = nullptr;
+    bool m_started = false;
+    int m_positionMs = 0;
+    int m_startPositionMs = 0;
+    Uint32 m_startTicks = 0;
+    int m_volume = kNormalVolume;
+};
+
+} // namespace
+
+std::unique_ptr<CMusicStream> CreateMixerMusicStream()
+{
+    return std::make_unique<CMixerMusicStream>();
+}

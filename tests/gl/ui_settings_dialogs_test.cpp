@@ -1,0 +1,207 @@
+// The settings dialogs run for real: each opens modally, a simulated user
+// clicks and types in it, and the settings file and the shared settings
+// follow. Needs a display (run under Xvfb).
+#include "app/Settings.h"
+#include "platform/Dialog.h"
+#include "platform/Profile.h"
+#include "platform/Sound.h"
+#include "ui/AquariumSettingsDlg.h"
+#include "ui/FishSettingsDlg.h"
+#include "ui/PictureGrid.h"
+#include "ui/PlantsSettingsDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool EnsureWxApp()
+{
+    if (wxTheApp)
+        return true;
+    static int argc = 1;
+    static char name[] = "tidelume_gl_tests";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp());
+    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+}
+
+// Runs `script` once the dialog's modal loop is running; whatever happens,
+// the dialog is closed after a while so a failing step cannot hang the run.
+class ModalScript : public wxTimer {
+public:
+    ModalScript(std::function<wxWindow*()> window, std::function<void(wxWindow*)> script)
+        : m_window(std::move(window)), m_script(std::move(script))
+    {
+        StartOnce(400);
+    }
+    void Notify() override
+    {
+        wxWindow* window = m_window();
+        if (!window)
+            return;
+        m_safety.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (wxWindow* w = m_window())
+                static_cast<CDialogWindow*>(w)->EndDialog(IDCANCEL);
+        });
+        m_safety.StartOnce(20000);
+        m_script(window);
+    }
+
+private:
+    std::function<wxWindow*()> m_window;
+    std::function<void(wxWindow*)> m_script;
+    wxTimer m_safety;
+};
+
+// Lets the toolkit deliver what the simulator sent.
+void Settle(int milliseconds = 150)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+// Keeps the toolkit running until `done` holds or a few seconds pass.
+bool WaitFor(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 400 && !done(); ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    return done();
+}
+
+void ClickAt(wxWindow* window, const wxPoint& client)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->ClientToScreen(client));
+    Settle(80);
+    sim.MouseClick();
+    Settle();
+}
+
+void PressKey(wxWindow* window, int key)
+{
+    window->Raise();
+    window->SetFocus();
+    Settle(50);
+    wxUIActionSimulator sim;
+    sim.Char(key);
+    Settle();
+}
+
+class RealDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(EnsureWxApp());
+        char pattern[] = "/tmp/tidelume-uidlg-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        m_ini = m_dir + "/Tidelume.ini";
+        g_settings = SharedSettings();
+        ResetPlantOffsets();
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    void Write(const std::string& content) { std::ofstream(m_ini) << content; }
+    std::string Key(const char* section, const std::string& key) const
+    {
+        return CProfileReader(m_ini).GetString(section, key, "<missing>");
+    }
+
+    std::string m_dir;
+    std::string m_ini;
+};
+
+wxPoint CellCenter(int cell)
+{
+    return GridCellRect(cell, 100, 90).GetPosition() + wxPoint(50, 45);
+}
+
+TEST_F(RealDialog, FishClicksAndKeysAreSavedAndPublishedWhileOpenAndOnEnter)
+{
+    Write("[Fish Number]\nFish3=1\n");
+    CFishSettingsDlg dlg;
+    dlg.m_iniPath = m_ini;
+    bool publishedWhileOpen = false;
+    ModalScript script([&dlg] { return dlg.Window(); }, [&](wxWindow* window) {
+        ClickAt(window, CellCenter(3));
+        PressKey(window, 'A');
+        // The Add button: a real click on the owner-drawn button.
+        ClickAt(window, DialogUnitsToPixels(50, 258, 39, 11).GetPosition() + wxPoint(20, 10));
+        publishedWhileOpen = WaitFor([] { return g_settings.m_fishCount[3] == 3; });
+        ClickAt(window, CellCenter(7));
+        PressKey(window, 'A');
+        PressKey(window, WXK_RETURN);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(publishedWhileOpen);
+    EXPECT_EQ(dlg.m_selected, 7);
+    EXPECT_EQ(dlg.m_counts[3], 3);
+    EXPECT_EQ(Key(kFishSection, "Fish3"), "3");
+    EXPECT_EQ(Key(kFishSection, "Fish7"), "1");
+    EXPECT_EQ(g_settings.m_fishCount[7], 1);
+    EXPECT_TRUE(g_settings.m_fishChanged[7]);
+}
+
+TEST_F(RealDialog, PlantMovesShowAtOnceAndEscapeSkipsTheLastSave)
+{
+    Write("[Plants Number]\nPlants4=1\nPlantsX4=2.000000\n");
+    CPlantsSettingsDlg dlg;
+    dlg.m_iniPath = m_ini;
+    float xWhileOpen = 0.0f;
+    ModalScript script([&dlg] { return dlg.Window(); }, [&](wxWindow* window) {
+        ClickAt(window, CellCenter(4));
+        ClickAt(window, DialogUnitsToPixels(50, 243, 58, 12).GetPosition() + wxPoint(30, 12)); // Move Right
+        xWhileOpen = g_plantOffsets[4].m_x;
+        PressKey(window, WXK_ESCAPE);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_FLOAT_EQ(xWhileOpen, 2.1f);
+    EXPECT_EQ(g_movedPlant, 4);
+    EXPECT_FLOAT_EQ(g_plantOffsets[4].m_x, 2.1f); // nothing is taken back
+}
+
+TEST_F(RealDialog, AquariumCheckSliderAndCloseBox)
+{
+    Write("[Aquarium Settings]\nCHECK LOCKFORE=0\nYINLIANG=32767\nFOGNONGDU=0\n");
+    CAquariumSettingsDlg dlg;
+    dlg.m_iniPath = m_ini;
+    unsigned int volumeAfterPaging = 0;
+    ModalScript script([&dlg] { return dlg.Window(); }, [&](wxWindow* window) {
+        ClickAt(window, DialogUnitsToPixels(57, 88, 8, 8).GetPosition() + wxPoint(8, 8)); // lock foreground
+        // Two clicks on the volume slider's track above the thumb: two pages
+        // toward the top, the loud end.
+        const wxPoint track = DialogUnitsToPixels(12, 40, 11, 146).GetPosition() + wxPoint(9, 30);
+        ClickAt(window, track);
+        ClickAt(window, track);
+        volumeAfterPaging = GetWaveOutVolume();
+        window->Close(); // the close box
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.m_lockFore, 1);
+    EXPECT_LT(dlg.m_volume, 32767);
+    EXPECT_EQ(volumeAfterPaging, WaveOutVolumeForSetting(dlg.m_volume));
+    EXPECT_EQ(volumeAfterPaging & 0xFFFFu, volumeAfterPaging >> 16);
+    EXPECT_EQ(Key(kAquariumSection, "CHECK LOCKFORE"), "1");
+    EXPECT_EQ(Key(kAquariumSection, "YINLIANG"), std::to_string(dlg.m_volume));
+    EXPECT_EQ(g_settings.m_lockFore, 1);
+    EXPECT_EQ(g_settings.m_volume, dlg.m_volume);
+}
+
+} // namespace

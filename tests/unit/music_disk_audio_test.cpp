@@ -1,0 +1,135 @@
+// The user's own music through the real mixer on SDL's disk audio driver (the
+// mixed output goes to a file, so no sound device is needed): the own track
+// plays on the music stream while the view's tick keeps the ambient channel
+// silent, a finished track is seen when playback really stops, and switching
+// own music off hands the sound back to the ambient loop.
+#include "ui/MusicSettingsDlg.h"
+
+#include "app/AquariumView.h"
+#include "platform/Sound.h"
+#include "tests/BmpFixtures.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// A 16-bit stereo WAV of a quiet tone.
+std::vector<unsigned char> ToneWav(double seconds, int rate = 44100)
+{
+    const uint32_t frames = static_cast<uint32_t>(seconds * rate);
+    const uint32_t dataBytes = frames * 4;
+    std::vector<unsigned char> b(44 + dataBytes, 0);
+    auto put = [&b](size_t at, const char* text) { std::copy(text, text + 4, b.begin() + at); };
+    put(0, "RIFF");
+    fixture::Put32(b, 4, 36 + dataBytes);
+    put(8, "WAVE");
+    put(12, "fmt ");
+    fixture::Put32(b, 16, 16);
+    fixture::Put16(b, 20, 1);
+    fixture::Put16(b, 22, 2);
+    fixture::Put32(b, 24, static_cast<uint32_t>(rate));
+    fixture::Put32(b, 28, static_cast<uint32_t>(rate) * 4);
+    fixture::Put16(b, 32, 4);
+    fixture::Put16(b, 34, 16);
+    put(36, "data");
+    fixture::Put32(b, 40, dataBytes);
+    for (uint32_t i = 0; i < frames; ++i) {
+        const auto s = static_cast<int16_t>(6000 * std::sin(i * 2 * M_PI * 440.0 / rate));
+        for (int c = 0; c < 2; ++c)
+            fixture::Put16(b, 44 + i * 4 + c * 2, static_cast<uint16_t>(s));
+    }
+    return b;
+}
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name)
+    {
+        const char* old = std::getenv(name);
+        m_had = old != nullptr;
+        m_old = old ? old : "";
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            setenv(m_name, m_old.c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::string m_old;
+    bool m_had = false;
+};
+
+TEST(OwnMusicOnDiskAudio, PlaysInPlaceOfTheAmbientSoundAndHandsItBack)
+{
+    SoundClose(); // reopened below with this test's driver
+    fixture::ScratchFolder folder;
+    const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    const ScopedEnv output("SDL_DISKAUDIOFILE", folder.Path() + "heard.raw");
+    const ScopedEnv delay("SDL_DISKAUDIODELAY", "1"); // faster than real time
+    const ScopedEnv cache("XDG_CACHE_HOME", folder.Path() + "cache");
+    const ScopedEnv config("XDG_CONFIG_HOME", folder.Path() + "config");
+
+    const std::string track = folder.Path() + "own.wav";
+    fixture::WriteBytes(track, ToneWav(4.0));
+    const std::string ini = folder.Path() + "Tidelume.ini";
+    const std::string section = "[Custom Settings]\nOwnMusic=1\nMusicSum=1\nMusicList0=" + track + "\n";
+    fixture::WriteBytes(ini, {section.begin(), section.end()});
+
+    CAquariumView view;
+    g_ownMusicPlaying = 1;
+    g_ambientRestartPending = 1;
+    CMusicSettingsDlg dlg; // the real mixer stream
+    dlg.OnInitDialog(ini);
+    ASSERT_EQ(dlg.m_playState, 0) << dlg.m_player.LastError();
+    EXPECT_TRUE(Mix_PlayingMusic());
+
+    // The ambient loop was started before (as after an earlier switch-off);
+    // the view's next tick silences it, and the music plays on.
+    ASSERT_TRUE(PlayLoopingSound(track));
+    ASSERT_TRUE(Mix_Playing(0));
+    dlg.OnTimer();
+    EXPECT_EQ(g_ownMusicPlaying, 1);
+    view.OnTimer(1);
+    EXPECT_FALSE(Mix_Playing(0));
+    EXPECT_TRUE(Mix_PlayingMusic());
+
+    // Playback runs out by itself; the next tick starts the track again
+    // (repeat one).
+    bool ended = false;
+    for (int i = 0; i < 12000 && !ended; ++i) {
+        SDL_Delay(5);
+        ended = dlg.m_player.HasEnded();
+    }
+    ASSERT_TRUE(ended) << "the track never finished";
+    EXPECT_FALSE(Mix_PlayingMusic());
+    dlg.OnTimer();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(dlg.m_currentTrack, 0);
+
+    // Own music off: the music stops and the view's tick restarts the
+    // ambient loop once.
+    dlg.OnOwnMusicClicked();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    dlg.OnTimer();
+    EXPECT_EQ(g_ownMusicPlaying, 0);
+    view.OnTimer(1);
+    EXPECT_TRUE(Mix_Playing(0)) << "the ambient sound came back";
+    EXPECT_FALSE(Mix_PlayingMusic()) << "and the own music stays stopped";
+    EXPECT_EQ(g_ambientRestartPending, 0);
+
+    SoundClose();
+    g_ownMusicPlaying = 1;
+    g_ambientRestartPending = 1;
+}
+
+} // namespace

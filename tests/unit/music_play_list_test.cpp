@@ -1,0 +1,337 @@
+// The Music window's play list behind a stand-in audio device: which track
+// comes next in each mode and state, when a track has ended, files that
+// cannot be played, the list's bounds, the start volume and the one-write
+// save.
+#include "ui/MusicSettingsDlg.h"
+
+#include "app/AquariumView.h"
+#include "platform/AppProfile.h"
+#include "platform/Profile.h"
+#include "platform/Rand.h"
+#include "tests/BmpFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+
+// What the stand-in device has been told, and what the test makes it report.
+struct FakeDevice {
+    std::set<std::string> playable;
+    std::vector<std::string> opened;
+    bool open = false;
+    bool playing = false;
+    bool ended = false;
+    int position = 0;
+    int length = 0;
+    int volume = 1000;
+};
+
+class CFakeStream : public CMusicStream {
+public:
+    explicit CFakeStream(FakeDevice* device) : m_device(device) {}
+    bool Open(const std::string& path, std::string* why) override
+    {
+        m_device->opened.push_back(path);
+        m_device->open = m_device->playable.count(path) != 0;
+        m_device->playing = m_device->ended = false;
+        m_device->position = 0;
+        if (!m_device->open)
+            *why = "unsupported";
+        return m_device->open;
+    }
+    void Close() override { m_device->open = m_device->playing = false; }
+    void Play() override { m_device->playing = m_device->open; }
+    void Stop() override { m_device->playing = false; }
+    void Seek(int positionMs) override { m_device->position = positionMs; }
+    int Position() const override { return m_device->position; }
+    int Length() const override { return m_device->length; }
+    bool HasEnded() const override { return m_device->open && m_device->ended; }
+    void SetVolume(int volume) override { m_device->volume = volume; }
+    int Volume() const override { return m_device->volume; }
+
+private:
+    FakeDevice* m_device;
+};
+
+class MusicPlayList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ini = m_folder.Path() + "Tidelume.ini";
+        m_device.playable = {"/m/a.mp3", "/m/b.wav", "/m/c.mp3"};
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        m_savedConfig = config ? config : "";
+        m_hadConfig = config != nullptr;
+        setenv("XDG_CONFIG_HOME", (m_folder.Path() + "config").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_hadConfig)
+            setenv("XDG_CONFIG_HOME", m_savedConfig.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        g_ownMusicPlaying = 1;
+    }
+
+    // A dialog initialised from a section body, as the window's creation
+    // does it.
+    std::unique_ptr<CMusicSettingsDlg> Start(const std::string& body)
+    {
+        fixture::WriteBytes(m_ini, Bytes("[Custom Settings]\n" + body));
+        auto dlg = std::make_unique<CMusicSettingsDlg>(std::make_unique<CFakeStream>(&m_device));
+        dlg->OnInitDialog(m_ini);
+        return dlg;
+    }
+    static std::vector<unsigned char> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+    static std::string Text(const std::vector<unsigned char>& b) { return {b.begin(), b.end()}; }
+
+    fixture::ScratchFolder m_folder;
+    std::string m_ini;
+    FakeDevice m_device;
+    std::string m_savedConfig;
+    bool m_hadConfig = false;
+};
+
+const char* const kThreeRows = "MusicSum=3\nMusicList0=/m/a.mp3\nMusicList1=/m/b.wav\nMusicList2=/m/c.mp3\n";
+
+TEST_F(MusicPlayList, NextTrackByModeAndState)
+{
+    struct Case {
+        int mode;
+        int state; // 0 a track has just ended, 1 never started, 2 stopped
+        int current;
+        int selected;
+        int expected; // -1: the random choice
+    };
+    const Case cases[] = {
+        {0, 0, 1, -1, 1},  {0, 0, 2, 0, 2},   {1, 0, 1, -1, 2}, {1, 0, 2, -1, 0},
+        {1, 0, 2, 1, 0},   {2, 0, 1, -1, -1}, {0, 1, -1, -1, 0}, {1, 2, -1, -1, 0},
+        {0, 2, -1, 2, 2},  {1, 1, -1, 1, 1},  {2, 2, -1, 2, 2}, {2, 1, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        auto dlg = Start(kThreeRows);
+        dlg->m_playMode = c.mode;
+        dlg->m_playState = c.state;
+        dlg->m_currentTrack = c.current;
+        dlg->SelectRow(c.selected);
+        CrtSrand(7);
+        const int random = CrtRand() % 3;
+        CrtSrand(7);
+        dlg->PlayNext();
+        const int expected = c.expected < 0 ? random : c.expected;
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " state " << c.state << " current "
+                                        << c.current << " selected " << c.selected);
+        EXPECT_EQ(dlg->m_currentTrack, expected);
+        EXPECT_EQ(m_device.opened.back(), dlg->m_tracks[expected]);
+        EXPECT_FALSE(m_device.playing) << "choosing opens without playing";
+    }
+}
+
+// The end of a track is the player's report that playback stopped by itself:
+// a position that equals an unknown or inexact length means nothing.
+TEST_F(MusicPlayList, ATrackEndsWhenPlaybackHasStopped)
+{
+    auto dlg = Start(std::string("OwnMusic=1\nCycMusic=1\n") + kThreeRows);
+    ASSERT_EQ(dlg->m_playState, 0);
+    ASSERT_EQ(dlg->m_currentTrack, 0);
+    ASSERT_TRUE(m_device.playing);
+    const std::size_t opens = m_device.opened.size();
+
+    for (int length : {0, 5000}) {
+        m_device.length = length;
+        for (int position : {0, 5000, 7000}) {
+            m_device.position = position;
+            dlg->OnTimer();
+            EXPECT_EQ(dlg->m_positionMs, position);
+        }
+    }
+    EXPECT_EQ(m_device.opened.size(), opens) << "restarted while still playing";
+    EXPECT_EQ(g_highlightRow, 0);
+
+    m_device.ended = true;
+    dlg->OnTimer();
+    EXPECT_EQ(dlg->m_currentTrack, 1);
+    EXPECT_EQ(m_device.opened.back(), "/m/b.wav");
+    EXPECT_TRUE(m_device.playing);
+    EXPECT_EQ(g_highlightRow, 1);
+    dlg->OnTimer();
+    EXPECT_EQ(m_device.opened.size(), opens + 1) << "one end starts one track";
+
+    // Repeat one starts the same track again from the beginning.
+    dlg->OnModeRepeatOne();
+    dlg->OnRepeatOneCheck();
+    m_device.ended = true;
+    dlg->OnTimer();
+    EXPECT_EQ(dlg->m_currentTrack, 1);
+    EXPECT_EQ(m_device.opened.back(), "/m/b.wav");
+    EXPECT_EQ(m_device.position, 0);
+}
+
+// The rows are outside input: a file that cannot be played is passed over
+// for the next row; when none plays, the player stops with the row kept.
+TEST_F(MusicPlayList, UnplayableFilesArePassedOver)
+{
+    auto dlg = Start("OwnMusic=1\nCycMusic=1\nMusicSum=4\nMusicList0=/gone.mp3\nMusicList2=/m/c.mp3\n"
+                     "MusicList3=/m/a.mp3\n");
+    EXPECT_EQ(dlg->m_currentTrack, 2);
+    EXPECT_EQ(dlg->m_playState, 0);
+    EXPECT_TRUE(m_device.playing);
+    // The empty row (a missing key) reaches no device.
+    EXPECT_EQ(m_device.opened, (std::vector<std::string>{"/gone.mp3", "/m/c.mp3"}));
+
+    m_device.playable.clear();
+    m_device.ended = true;
+    dlg->OnTimer();
+    EXPECT_EQ(dlg->m_playState, 2);
+    EXPECT_EQ(dlg->m_currentTrack, -1);
+    EXPECT_FALSE(m_device.playing);
+    EXPECT_EQ(dlg->m_trackCount, 4) << "no row is dropped";
+    EXPECT_EQ(m_device.opened.size(), 2u + 3u) << "each row tried once";
+    // The switch stays on, so the ambient sound stays silent.
+    dlg->OnTimer();
+    EXPECT_EQ(g_ownMusicPlaying, 1);
+}
+
+TEST_F(MusicPlayList, TheSwitchStartsAndStopsTheList)
+{
+    auto dlg = Start(kThreeRows);
+    EXPECT_EQ(dlg->m_playState, 1);
+    dlg->OnTimer();
+    EXPECT_EQ(g_ownMusicPlaying, 0);
+
+    dlg->OnOwnMusicClicked();
+    EXPECT_TRUE(dlg->m_ownMusic);
+    EXPECT_TRUE(m_device.playing);
+    EXPECT_FALSE(dlg->m_listButtonsEnabled);
+    dlg->OnTimer();
+    EXPECT_EQ(g_ownMusicPlaying, 1);
+
+    // Stop leaves the switch on; the next click turns it off alone.
+    dlg->OnStop();
+    EXPECT_FALSE(m_device.playing);
+    EXPECT_TRUE(dlg->m_listButtonsEnabled);
+    EXPECT_EQ(g_highlightRow, -1);
+    dlg->OnTimer();
+    EXPECT_EQ(g_ownMusicPlaying, 1);
+    const std::size_t opens = m_device.opened.size();
+    dlg->OnOwnMusicClicked();
+    EXPECT_EQ(m_device.opened.size(), opens);
+    dlg->OnTimer();
+    EXPECT_EQ(g_ownMusicPlaying, 0);
+
+    // Play with a row selected plays that row.
+    dlg->SelectRow(2);
+    dlg->OnPlay();
+    EXPECT_EQ(dlg->m_currentTrack, 2);
+    EXPECT_TRUE(dlg->m_ownMusic) << "starting playback turns the switch on";
+}
+
+TEST_F(MusicPlayList, RemovingOpensTheNextRowWithoutPlaying)
+{
+    auto dlg = Start(kThreeRows);
+    dlg->SelectRow(0);
+    dlg->OnRemove();
+    EXPECT_EQ(dlg->m_tracks, (std::vector<std::string>{"/m/b.wav", "/m/c.mp3"}));
+    EXPECT_EQ(dlg->m_currentTrack, 0);
+    EXPECT_EQ(m_device.opened.back(), "/m/b.wav");
+    EXPECT_FALSE(m_device.playing);
+    dlg->OnRemove(); // nothing selected
+    EXPECT_EQ(dlg->m_trackCount, 2);
+    dlg->OnRemoveAll();
+    EXPECT_TRUE(dlg->IsListEmpty());
+    dlg->OnPlay();
+    EXPECT_EQ(dlg->m_playState, 1);
+}
+
+// The user's file names are refused when the list is full or the settings
+// file could not give them back whole.
+TEST_F(MusicPlayList, UserFilesThatCannotBeKeptAreRefused)
+{
+    auto dlg = Start("");
+    EXPECT_TRUE(dlg->AddMusicFile("/m/\xC3\xA9t\xC3\xA9 " + std::string(300, 'x') + ".mp3"));
+    for (const std::string& bad : {std::string("/m/a\nb.mp3"), std::string("/m/a.mp3 "),
+                                   std::string("\"/m/a.mp3\""), std::string("/m/a\rb.mp3")})
+        EXPECT_FALSE(dlg->AddMusicFile(bad)) << bad;
+    EXPECT_EQ(dlg->m_trackCount, 1);
+    while (dlg->m_trackCount < kMaxMusicTracks)
+        dlg->AddTrack("/m/a.mp3");
+    EXPECT_FALSE(dlg->AddMusicFile("/m/b.wav"));
+    EXPECT_EQ(dlg->m_trackCount, kMaxMusicTracks);
+}
+
+TEST_F(MusicPlayList, SavingWritesTheWholeSectionAndKeepsTheRest)
+{
+    const std::string longName = "/m/" + std::string(200, 'y') + "/\xE6\xB0\xB4.mp3";
+    fixture::WriteBytes(m_ini, Bytes("; mine\r\n[Fish Number]\r\nFish0=3\r\n[Custom Settings]\r\n"
+                                     "MusicSum=2\r\nMusicList0=/m/a.mp3\r\nMusicList1=" + longName +
+                                     "\r\nMusicList2=/old.mp3\r\n"));
+    CMusicSettingsDlg dlg(std::make_unique<CFakeStream>(&m_device));
+    dlg.OnInitDialog(m_ini);
+    dlg.OnModeRandom();
+    dlg.OnOwnMusicClicked();
+    ASSERT_TRUE(dlg.SaveSettings());
+
+    const std::string text = Text(fixture::ReadBytes(m_ini));
+    EXPECT_EQ(text.find("; mine\r\n[Fish Number]\r\nFish0=3\r\n"), 0u);
+    const CProfileReader reader(m_ini);
+    const std::pair<const char*, std::string> keys[] = {
+        {"RandomMusic", "1"}, {"CycMusic", "0"},         {"RepeatMusic", "0"},
+        {"OwnMusic", "1"},    {"MusicSum", "2"},         {"MusicList0", "/m/a.mp3"},
+        {"MusicList1", longName},
+    };
+    for (const auto& [key, value] : keys)
+        EXPECT_EQ(reader.GetString(kMusicSection, key, "?", 0), value) << key;
+
+    // An unchanged section leaves the file alone (the close box saves twice).
+    struct stat before {}, after {};
+    ASSERT_EQ(stat(m_ini.c_str(), &before), 0);
+    dlg.OnClose();
+    ASSERT_EQ(stat(m_ini.c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST_F(MusicPlayList, StartVolumeComesFromTheProfile)
+{
+    const std::string profile = m_folder.Path() + "config/tidelume/profile.ini";
+    EXPECT_EQ(AppProfilePath(), profile);
+    struct Case {
+        const char* body; // null: no file
+        int volume;
+    };
+    const Case cases[] = {
+        {nullptr, 1000},
+        {"[Settings]\nVolume=300\n", 300},
+        {"[settings]\nvolume = 0\n", 0},
+        {"[Settings]\nVolume=\n", 1000},
+        {"[Settings]\nVolume=abc\n", 1000},
+        {"[Settings]\nVolume=12abc\n", 1000},
+        {"[Settings]\nVolume=99999999999\n", 1000},
+        {"[Settings]\nVolume=5000\n", 1000},
+        {"[Settings]\nVolume=-5\n", 0},
+        {"[Other]\nVolume=300\n", 1000},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(m_folder.Path() + "config");
+        if (c.body) {
+            std::filesystem::create_directories(m_folder.Path() + "config/tidelume");
+            fixture::WriteBytes(profile, Bytes(c.body));
+        }
+        auto dlg = Start(kThreeRows);
+        EXPECT_EQ(dlg->m_volume, c.volume) << (c.body ? c.body : "no file");
+        EXPECT_EQ(m_device.volume, c.volume);
+        // Later tracks get the slider's volume.
+        dlg->OnHScroll(250);
+        dlg->OnPlay();
+        EXPECT_EQ(m_device.volume, 250);
+        dlg->SaveSettings();
+        if (c.body) {
+            EXPECT_EQ(Text(fixture::ReadBytes(profile)), c.body) << "the profile is never written";
+        }
+    }
+}
+
+} // namespace
