@@ -15,6 +15,9 @@ unsigned int g_waveOutVolume = 0xFFFFFFFFu;
 
 bool OpenDevice()
 {
+    // SDL would turn SIGINT and SIGTERM into quit events that nobody reads,
+    // leaving the program unkillable by a plain kill or a session's end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0)

@@ -28,4 +28,12 @@ awk -v f="$(nonblack_fraction)" 'BEGIN{exit !(f > 0.001)}' || fail "F1 did not s
 send_key Escape
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
-echo "PASS"
+echo "PASS (Escape)"
+
+# A plain kill (as a session's end sends) ends the program too.
+start_program killed
+wait_window
+sleep 2 # the ambient sound has started by now
+kill -TERM "$PROGRAM_PID"
+wait_exit
+echo "PASS (SIGTERM)"
