@@ -1,7 +1,15 @@
 #pragma once
 // The OpenGL view that owns the whole scene: start-up, frame timer, camera,
 // keys, mouse tools, right-click menu and commands.
+#include "app/FishArrays.h"
 #include "platform/GLWindow.h"
+#include "plants/AnemonePlant.h"
+#include "plants/BackgroundPlantGroup.h"
+#include "plants/Clusters.h"
+#include "plants/FrondPlant.h"
+#include "plants/LongLeafPlant.h"
+#include "plants/RedStemPlant.h"
+#include "plants/RosettePlant.h"
 #include "render/FloorGrid.h"
 #include "render/FoodDrop.h"
 #include "render/ParticleSystem.h"
@@ -12,6 +20,7 @@ class CMusicSettingsDlg;
 class CBackgroundSettingsDlg;
 
 #include <string>
+#include <vector>
 
 // Frame-loop globals.
 extern const float g_eyePosition[3];
@@ -90,14 +99,56 @@ public:
     TankBounds Bounds() const;
     void LoadSettings();
 
+    // Fish populations and feeding. Only the species 0..24 reach them.
+    void SetFishCount(int kind, int count);
+    void SeekFood(int kind, int index);
+    void EatPellets(int kind, int index);
+    // Runs f on the fish array of species `kind`; false when the kind has none.
+    template <class F>
+    bool WithSpeciesArray(int kind, F&& f)
+    {
+        switch (kind) {
+#define TIDELUME_SPECIES_CASE(slot, cls, k)                                                   \
+    case k:                                                                                    \
+        f(m_fishSlot##slot);                                                                   \
+        return true;
+            TIDELUME_BUILT_FISH_SPECIES(TIDELUME_SPECIES_CASE)
+#undef TIDELUME_SPECIES_CASE
+        default:
+            return false;
+        }
+    }
+
+    // Members in construction order: model constructors draw from the one
+    // random sequence, so this order fixes the start-up layout.
+    CLongLeafPlant m_longLeafPlant;
+    CFrondPlant m_frondPlant;
+    float m_longLeafPlantPos[3] = {};
+    float m_frondPlantPos[3] = {};
+    float m_twigClusterPos[3] = {};
+    float m_decorationClusterPos[3] = {};
+    float m_anemonePlantPos[3] = {};
+    CRedStemPlant m_redStemPlant;
+    CRosettePlant m_rosettePlant;
+    float m_redStemPlantPos[3] = {};
+    float m_rosettePlantPos[3] = {};
+    CBackgroundPlantGroup m_backgroundPlants;
     PickMarker m_pickMarkersX[kVerticalMarkers];
     PickMarker m_pickMarkersY[kHorizontalMarkers];
     CParticleSystem m_bubbles;
     CFloorGrid m_floor;
-    CFoodDrop m_foodDrops[10];
-    CToolPaletteDlg m_toolPalette;
+    CTwigCluster m_twigCluster;
+    CDecorationCluster m_decorationCluster;
+    CAnemonePlant m_anemonePlant;
     bool m_hasShadowAmbient = false;
     bool m_hasNpotTextures = false;
+    // Belongs to no kind; nothing sizes it.
+    std::vector<CFishSpecies3> m_placeholderFish;
+#define TIDELUME_DECLARE_FISH_SLOT(slot, cls, kind) std::vector<cls> m_fishSlot##slot;
+    TIDELUME_BUILT_FISH_SLOTS(TIDELUME_DECLARE_FISH_SLOT)
+#undef TIDELUME_DECLARE_FISH_SLOT
+    CFoodDrop m_foodDrops[10];
+    CToolPaletteDlg m_toolPalette;
     bool m_showHelp = true;
     float m_tankXMin = 0.0f;
     float m_tankXMax = 0.0f;

@@ -15,6 +15,19 @@ void SetTexGens(bool on)
         on ? glEnable(gen) : glDisable(gen);
 }
 
+// Every species but a few takes a variant, always 0 here.
+template <class Fish>
+auto DrawOneFish(Fish& fish, int) -> decltype(fish.Draw(0), void())
+{
+    fish.Draw(0);
+}
+
+template <class Fish>
+void DrawOneFish(Fish& fish, long)
+{
+    fish.Draw();
+}
+
 void SetFogDensity()
 {
     glDisable(GL_FOG);
@@ -80,6 +93,77 @@ void CAquariumView::DrawPlants()
 
     ApplyTint();
 
+    const float yb = m_tankYBottom;
+    const float zb = m_tankZBack;
+    // One row of the plant table: bind its texture (also while it is off),
+    // then, while it is on, its transform and its draw inside two pushes.
+    auto plant = [&](int kind, GLuint texture, bool bind, auto&& transformAndDraw) {
+        if (bind)
+            glBindTexture(GL_TEXTURE_2D, texture);
+        const float oX = g_plantOffsets[kind].m_x;
+        const float oY = g_plantOffsets[kind].m_y;
+        for (int i = 0; i < g_settings.m_plantCount[kind]; ++i) {
+            glPushMatrix();
+            glPushMatrix();
+            transformAndDraw(oX, oY);
+            glPopMatrix();
+            glPopMatrix();
+        }
+    };
+    const GLuint* cao = m_plantTextures;
+
+    plant(1, cao[4], true, [&](float oX, float oY) {
+        const float* p = m_longLeafPlantPos;
+        glTranslatef(p[0] + 17 + oX, yb + 6 + p[1] - 1 + oY, zb + p[2] - 5.5f + 20);
+        m_longLeafPlant.Draw();
+    });
+    plant(2, cao[5], true, [&](float oX, float oY) {
+        const float* p = m_frondPlantPos;
+        glTranslatef(p[0] + 20 + oX, yb - 2 + p[1] - 1 + oY, zb + p[2] - 3 + 20);
+        glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
+        m_frondPlant.Draw();
+    });
+    plant(3, cao[16], true, [&](float oX, float oY) {
+        const float* p = m_rosettePlantPos;
+        glTranslatef(p[0] + 27 + oX, yb + 6 + p[1] - 2 + oY, zb + p[2] - 11);
+        m_rosettePlant.Draw(1);
+    });
+    plant(5, cao[8], true, [&](float oX, float oY) {
+        const float* p = m_redStemPlantPos;
+        glTranslatef(p[0] + 47 + oX, yb + 6 + p[1] + oY, zb + p[2]);
+        m_redStemPlant.Draw(1);
+    });
+    plant(6, cao[16], true, [&](float oX, float oY) {
+        const float* p = m_rosettePlantPos;
+        glTranslatef(p[0] + 27 + oX, yb + 6 + p[1] - 2 + oY, zb + p[2] - 11);
+        m_rosettePlant.Draw(0);
+    });
+    const int groupKinds[3] = {7, 8, 10};
+    for (int variant = 0; variant < 3; ++variant) {
+        plant(groupKinds[variant], 0, false, [&](float oX, float oY) {
+            glScalef(1.2f, 1.5f, 1.0f);
+            glTranslatef(-5.8f + oX, -5.1f + oY, -85.0f);
+            m_backgroundPlants.Draw(variant, cao[12], cao[15], cao[17]);
+        });
+        if (variant == 1) {
+            plant(9, cao[9], true, [&](float oX, float oY) {
+                const float* p = m_decorationClusterPos;
+                glTranslatef(p[0] + 5 + oX, yb - 2 + p[1] + oY, zb + p[2]);
+                m_decorationCluster.DrawClusterList();
+            });
+        }
+    }
+    plant(12, m_fishTextures[9], true, [&](float oX, float oY) {
+        const float* p = m_twigClusterPos;
+        glTranslatef(p[0] - 23 + 12.2f + oX, yb - 2 + p[1] + oY, zb + p[2] + 18 - 21);
+        m_twigCluster.DrawClusterList();
+    });
+    plant(13, cao[13], true, [&](float oX, float oY) {
+        const float* p = m_anemonePlantPos;
+        glTranslatef(p[0] + 60.2f + oX, yb - 2 + p[1] + 5 + oY, zb + p[2] + 18 + 10);
+        m_anemonePlant.Draw();
+    });
+
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);
@@ -101,8 +185,26 @@ void CAquariumView::DrawFishAndEffects(bool full)
     SetTexGens(false);
     SetFogDensity();
 
-    for (int species = 0; species < 25; ++species)
+    for (int species = 0; species < 25; ++species) {
+        if (g_settings.m_fishChanged[species]) {
+            g_settings.m_fishChanged[species] = false;
+            SetFishCount(species, g_settings.m_fishCount[species]);
+        }
+    }
+    for (int species = 0; species < 25; ++species) {
         glBindTexture(GL_TEXTURE_2D, m_fishTextures[species]);
+        // Bounded by what the array holds, which is the count it was given.
+        WithSpeciesArray(species, [&](auto& fish) {
+            for (size_t i = 0; i < fish.size(); ++i) {
+                glPushMatrix();
+                glTranslatef(fish[i].m_position[0], fish[i].m_position[1], fish[i].m_position[2]);
+                DrawOneFish(fish[i], 0);
+                glPopMatrix();
+                SeekFood(species, static_cast<int>(i));
+                EatPellets(species, static_cast<int>(i));
+            }
+        });
+    }
 
     glPushMatrix();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);

@@ -21,10 +21,12 @@ foreach(list_file ${TIDELUME_RESOURCE_LISTS})
   include(${list_file})
 endforeach()
 
-set(TIDELUME_EMBEDDED_CPP ${TIDELUME_GEN_DIR}/embedded_resources.cpp)
+# The res/*.cmake files may append generated sources of their own.
+set(TIDELUME_RESOURCES_CPP ${TIDELUME_GEN_DIR}/embedded_resources.cpp)
+list(APPEND TIDELUME_EMBEDDED_CPP ${TIDELUME_RESOURCES_CPP})
 add_custom_command(
-  OUTPUT ${TIDELUME_EMBEDDED_CPP}
-  COMMAND tidelume_embed ${TIDELUME_EMBEDDED_CPP} ${TIDELUME_RESOURCE_ARGS}
+  OUTPUT ${TIDELUME_RESOURCES_CPP}
+  COMMAND tidelume_embed ${TIDELUME_RESOURCES_CPP} ${TIDELUME_RESOURCE_ARGS}
   DEPENDS tidelume_embed ${TIDELUME_RESOURCE_FILES}
   COMMENT "Embedding resources"
   VERBATIM)

@@ -1,0 +1,63 @@
+#pragma once
+// The view's per-kind fish arrays whose element classes exist so far, in slot
+// order (fish/FishSlots.h has all 100): X(slot, element class, kind). A
+// species that joins the tank adds its rows to both lists.
+#include "fish/FishClasses.h"
+
+#define TIDELUME_BUILT_FISH_SLOTS(X) \
+    X(0, CFishSpecies3, 3) \
+    X(4, CFishKind30, 30) \
+    X(6, CFishSpecies5, 5) \
+    X(9, CFishSpecies23, 23) \
+    X(13, CFishSpecies3, -1) \
+    X(15, CFishSpecies5, -1) \
+    X(19, CFishKind30, -1) \
+    X(22, CFishSpecies23, -1) \
+    X(23, CFishSpecies23, -1) \
+    X(24, CFishSpecies23, -1) \
+    X(25, CFishKind25, 25) \
+    X(26, CFishSpecies24, 24) \
+    X(27, CFishKind27, 27) \
+    X(28, CFishKind28, 28) \
+    X(29, CFishKind29, 29) \
+    X(30, CFishSpecies6, 6) \
+    X(31, CFishKind31, 31) \
+    X(32, CFishKind32, 32) \
+    X(33, CFishKind33, 33) \
+    X(34, CFishKind34, 34) \
+    X(37, CFishKind37, 37) \
+    X(39, CFishKind39, 39) \
+    X(42, CFishKind37, 42) \
+    X(43, CFishSpecies6, 43) \
+    X(45, CFishKind31, 45) \
+    X(46, CFishKind39, 46) \
+    X(47, CFishKind32, 47) \
+    X(48, CFishKind33, 48) \
+    X(49, CFishKind34, 49) \
+    X(51, CFishKind27, 51) \
+    X(56, CFishKind37, 56) \
+    X(57, CFishKind37, 57) \
+    X(58, CFishKind32, 58) \
+    X(59, CFishSpecies6, 59) \
+    X(65, CFishSpecies3, 65) \
+    X(66, CFishSpecies3, 66) \
+    X(69, CFishKind33, 69) \
+    X(70, CFishKind33, 70) \
+    X(71, CFishSpecies23, 71) \
+    X(72, CFishSpecies23, 72) \
+    X(73, CFishSpecies23, 73) \
+    X(74, CFishSpecies23, 74) \
+    X(78, CFishSpecies17, 17) \
+    X(86, CFishKind86, 86) \
+    X(87, CFishKind87, 87) \
+    X(99, CFishKind86, 99)
+
+// The rows above whose kind is a drawn species (0..24): the arrays that the
+// population code sizes and the fish pass draws.
+#define TIDELUME_BUILT_FISH_SPECIES(X) \
+    X(0, CFishSpecies3, 3) \
+    X(6, CFishSpecies5, 5) \
+    X(9, CFishSpecies23, 23) \
+    X(26, CFishSpecies24, 24) \
+    X(30, CFishSpecies6, 6) \
+    X(78, CFishSpecies17, 17)

@@ -1,0 +1,10 @@
+#pragma once
+// Every fish class built so far, for the view's per-kind arrays
+// (fish/FishSlots.h lists the element class of each slot).
+#include "fish/FishNeverDrawn.h"
+#include "fish/FishSpecies17.h"
+#include "fish/FishSpecies23.h"
+#include "fish/FishSpecies24.h"
+#include "fish/FishSpecies3.h"
+#include "fish/FishSpecies5.h"
+#include "fish/FishSpecies6.h"

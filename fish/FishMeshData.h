@@ -1,0 +1,56 @@
+#pragma once
+// The point tables of the fish species' mesh parts. They are generated at build
+// time by tools/gen_fish from the shape descriptions there; each species has one
+// array of parts, indexed by the enums below.
+#include "fish/FishModel.h"
+
+// Species 6: body 5 x 9; jaws 3 x 5; dorsal fin 2 x 9; pectoral fins 2 x 6;
+// ventral fins 2 x 5; anal fin 2 x 7; tail fin 2 x 9; eyes 3 x 5; snout tip 2 x 4.
+enum Fish6Table {
+    kFish6Body, kFish6UpperJaw, kFish6LowerJaw, kFish6Dorsal, kFish6Pectoral, kFish6Ventral,
+    kFish6Anal, kFish6Tail, kFish6Eye, kFish6SnoutTip, kFish6TableCount
+};
+extern const FishPart g_fish6Mesh[kFish6TableCount];
+
+// Species 3: body 10 x 16; lower jaw 3 x 6 (5 used); upper jaw 3 x 6; dorsal
+// base 3 x 10 and sail 5 x 10 (5 used); pectoral 2 x 7; ventral 2 x 8; anal
+// 2 x 8; tail 2 x 15; eye 3 x 5.
+enum Fish3Table {
+    kFish3Body, kFish3LowerJaw, kFish3UpperJaw, kFish3DorsalBase, kFish3DorsalSail,
+    kFish3Pectoral, kFish3Ventral, kFish3Anal, kFish3Tail, kFish3Eye, kFish3TableCount
+};
+extern const FishPart g_fish3Mesh[kFish3TableCount];
+
+// Species 23: body 9 x 14; snout cap 7 x 4; lower jaw 4 x 4; dorsal 2 x 14;
+// second dorsal 2 x 9; pectoral fins 2 + 6; pelvic fins 2 + 8; anal 2 x 14;
+// tail 4 + 20; eyes 3 x 9. The +y fins and eye are their own tables.
+enum Fish23Table {
+    kFish23Body, kFish23Snout, kFish23LowerJaw, kFish23Dorsal, kFish23SecondDorsal,
+    kFish23PectoralMinus, kFish23PectoralPlus, kFish23PelvicMinus, kFish23PelvicPlus,
+    kFish23Anal, kFish23Tail, kFish23EyeMinus, kFish23EyePlus, kFish23TableCount
+};
+extern const FishPart g_fish23Mesh[kFish23TableCount];
+
+// Species 24: body 5 x 12; upper head 3 x 10; lower jaw 3 x 7; dorsal 2 x 4;
+// adipose 2 x 5; pectoral 2 x 5; pelvic 2 x 3; anal 2 x 5; tail 2 x 11; eyes 3 x 5.
+enum Fish24Table {
+    kFish24Body, kFish24UpperHead, kFish24LowerJaw, kFish24Dorsal, kFish24Adipose,
+    kFish24Pectoral, kFish24Pelvic, kFish24Anal, kFish24Tail, kFish24Eye, kFish24TableCount
+};
+extern const FishPart g_fish24Mesh[kFish24TableCount];
+
+// Species 5: body 9 x 14; lower jaw 4 x 4; upper head 6 x 4; dorsal 2 x 11;
+// pectoral 2 x 8; pelvic 15 + 5; anal 2 x 6; tail 2 + 6; eye 5 + 9 + 9.
+enum Fish5Table {
+    kFish5Body, kFish5LowerJaw, kFish5UpperHead, kFish5Dorsal, kFish5Pectoral, kFish5Pelvic,
+    kFish5Anal, kFish5Tail, kFish5Eye, kFish5TableCount
+};
+extern const FishPart g_fish5Mesh[kFish5TableCount];
+
+// Species 17: body 6 x 16; snout 5 x 7; lower jaw 2 x 7; dorsal 2 x 6;
+// pectoral and pelvic fans 2 x 12; anal 2 x 8; tail 2 x 20; eyes 3 x 6.
+enum Fish17Table {
+    kFish17Body, kFish17Snout, kFish17LowerJaw, kFish17Dorsal, kFish17Pectoral,
+    kFish17Pelvic, kFish17Anal, kFish17Tail, kFish17Eye, kFish17TableCount
+};
+extern const FishPart g_fish17Mesh[kFish17TableCount];

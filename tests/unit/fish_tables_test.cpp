@@ -1,0 +1,337 @@
+// The generated fish mesh tables against the layouts the species call for:
+// ring and column counts, the telling rows, extents, joins, closed rings,
+// unit normals and texture-coordinate ranges.
+#include "fish/FishMeshData.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kInside = 0.0016f; // a table may poke out of its stated box by this
+constexpr float kReach = 0.0041f;  // ... and must come this close to each side
+
+struct PartSpec {
+    const char* name;
+    int table;
+    std::vector<int> columns; // points per ring
+    float x0, x1, y0, y1, z0, z1;
+    float u0, u1, v0, v1; // texture-coordinate bounds
+    bool placeholderLastRing = false;
+};
+
+struct SpeciesSpec {
+    int number;
+    const FishPart* mesh;
+    int tables;
+    std::vector<PartSpec> parts;
+};
+
+std::vector<int> Rings(int rings, int columns) { return std::vector<int>(rings, columns); }
+
+// The stated boxes: x and z ranges, y from the half-width (or the mid-plane),
+// texture regions as stated or, where a species gives one range, that range.
+std::vector<SpeciesSpec> Species()
+{
+    const float U0 = 0.006f, U1 = 0.994f, V0 = 1.006f, V1 = 1.994f;
+    return {
+        {6, g_fish6Mesh, kFish6TableCount, {
+            {"body", kFish6Body, Rings(5, 9), -0.343f, 0.359f, -0.054f, 0, -0.094f, 0.145f, U0, U1, V0, V1},
+            {"upper jaw", kFish6UpperJaw, Rings(3, 5), -0.454f, -0.341f, -0.051f, 0, -0.007f, 0.109f, U0, U1, V0, V1},
+            {"lower jaw", kFish6LowerJaw, Rings(3, 5), -0.459f, -0.341f, -0.051f, 0, -0.050f, 0.082f, U0, U1, V0, V1},
+            {"dorsal", kFish6Dorsal, Rings(2, 9), 0.182f, 0.381f, -0.003f, 0.003f, 0.058f, 0.164f, U0, U1, V0, V1},
+            {"pectoral", kFish6Pectoral, Rings(2, 6), -0.258f, -0.097f, -0.199f, NAN, -0.125f, -0.035f, U0, U1, V0, V1},
+            {"ventral", kFish6Ventral, Rings(2, 5), -0.050f, 0.014f, -0.027f, NAN, -0.164f, -0.072f, U0, U1, V0, V1},
+            {"anal", kFish6Anal, Rings(2, 7), 0.096f, 0.352f, -0.003f, 0.003f, -0.162f, -0.016f, U0, U1, V0, V1},
+            {"tail", kFish6Tail, Rings(2, 9), 0.318f, 0.499f, -0.003f, 0.003f, -0.066f, 0.089f, U0, U1, V0, V1},
+            {"eyes", kFish6Eye, Rings(3, 5), -0.398f, -0.356f, -0.060f, NAN, 0.039f, 0.081f, U0, U1, V0, V1},
+            {"snout tip", kFish6SnoutTip, Rings(2, 4), -0.500f, -0.440f, -0.022f, 0, 0.063f, 0.067f, U0, U1, V0, V1},
+        }},
+        {3, g_fish3Mesh, kFish3TableCount, {
+            {"body", kFish3Body, Rings(10, 16), -0.317f, 0.147f, -0.033f, 0, -0.190f, 0.196f, 1.006f, 1.494f, -0.176f, 0.605f},
+            {"lower jaw", kFish3LowerJaw, Rings(3, 6), -0.322f, -0.300f, -0.020f, 0, 0.036f, 0.063f, U0, U1, 1.007f, V1},
+            {"upper jaw", kFish3UpperJaw, Rings(3, 6), -0.312f, -0.276f, -0.025f, 0, 0.038f, 0.077f, U0, U1, 1.007f, V1},
+            {"dorsal base", kFish3DorsalBase, Rings(3, 10), -0.176f, 0.124f, -0.007f, 0.007f, 0.066f, 0.276f, U0, U1, 1.007f, V1},
+            {"dorsal sail", kFish3DorsalSail, Rings(5, 10), -0.013f, 0.225f, -0.007f, 0.007f, 0.191f, 0.500f, U0, U1, 1.007f, V1},
+            {"pectoral", kFish3Pectoral, Rings(2, 7), -0.175f, -0.081f, -0.090f, -0.022f, -0.073f, 0.036f, U0, U1, 1.007f, V1},
+            {"ventral", kFish3Ventral, Rings(2, 8), -0.204f, 0.019f, -0.042f, -0.015f, -0.500f, -0.129f, U0, U1, 1.007f, V1},
+            {"anal", kFish3Anal, Rings(2, 8), -0.093f, 0.117f, -0.007f, 0.007f, -0.463f, -0.045f, U0, U1, 1.007f, V1},
+            {"tail", kFish3Tail, Rings(2, 15), 0.125f, 0.322f, -0.007f, 0.007f, -0.187f, 0.153f, U0, U1, 1.007f, V1},
+            {"eye", kFish3Eye, Rings(3, 5), -0.276f, -0.231f, -0.037f, -0.027f, 0.023f, 0.069f, U0, U1, 1.007f, V1},
+        }},
+        {23, g_fish23Mesh, kFish23TableCount, {
+            {"body", kFish23Body, Rings(9, 14), -0.458f, 0.368f, -0.068f, 0, -0.088f, 0.098f, 0.053f, 0.994f, 1.393f, 1.717f},
+            {"snout", kFish23Snout, Rings(7, 4), -0.500f, -0.430f, -0.046f, 0, -0.054f, 0.034f, 0.006f, 0.085f, 1.476f, 1.604f},
+            {"lower jaw", kFish23LowerJaw, Rings(4, 4), -0.499f, -0.422f, -0.036f, 0, -0.065f, -0.019f, 0.007f, 0.093f, 1.432f, 1.513f, true},
+            {"dorsal", kFish23Dorsal, Rings(2, 14), -0.108f, 0.096f, -0.004f, 0, 0.080f, 0.183f, 0.006f, 0.531f, 1.729f, 1.994f},
+            {"second dorsal", kFish23SecondDorsal, Rings(2, 9), 0.177f, 0.260f, -0.002f, 0, 0.050f, 0.083f, 0.479f, 0.686f, 1.068f, 1.150f},
+            {"pectoral -y", kFish23PectoralMinus, {2, 6}, -0.327f, -0.206f, -0.164f, -0.020f, -0.093f, -0.021f, 0.322f, 0.683f, 1.162f, 1.379f},
+            {"pectoral +y", kFish23PectoralPlus, {2, 6}, -0.327f, -0.206f, 0.020f, 0.164f, -0.093f, -0.021f, 0.322f, 0.683f, 1.162f, 1.379f},
+            {"pelvic -y", kFish23PelvicMinus, {2, 8}, -0.044f, 0.048f, -0.061f, -0.019f, -0.183f, -0.071f, 0.006f, 0.311f, 1.006f, 1.382f},
+            {"pelvic +y", kFish23PelvicPlus, {2, 8}, -0.044f, 0.048f, 0.019f, 0.061f, -0.183f, -0.071f, 0.006f, 0.311f, 1.006f, 1.382f},
+            {"anal", kFish23Anal, Rings(2, 14), 0.115f, 0.259f, 0, 0.003f, -0.114f, -0.030f, 0.541f, 0.991f, 1.730f, 1.994f},
+            {"tail", kFish23Tail, {4, 20}, 0.304f, 0.500f, -0.004f, 0, -0.111f, 0.136f, 0.696f, 0.994f, 1.006f, 1.382f},
+            {"eye -y", kFish23EyeMinus, Rings(3, 9), -0.448f, -0.401f, -0.051f, -0.024f, -0.025f, 0.023f, 0.322f, 0.461f, 1.006f, 1.150f},
+            {"eye +y", kFish23EyePlus, Rings(3, 9), -0.448f, -0.401f, 0.024f, 0.051f, -0.025f, 0.023f, 0.322f, 0.461f, 1.006f, 1.150f},
+        }},
+        {24, g_fish24Mesh, kFish24TableCount, {
+            {"body", kFish24Body, Rings(5, 12), -0.4224f, 0.4156f, -0.0697f, 0, -0.1491f, 0.1208f, 0.0059f, 0.9941f, 1.0068f, 1.9941f},
+            {"upper head", kFish24UpperHead, Rings(3, 10), -0.5f, -0.3880f, -0.0467f, 0, -0.0797f, 0.0279f, 0.0059f, 0.9941f, 1.0068f, 1.9941f},
+            {"lower jaw", kFish24LowerJaw, Rings(3, 7), -0.4951f, -0.3939f, -0.0395f, 0, -0.0831f, -0.0079f, 0.0059f, 0.9941f, 1.0068f, 1.9941f},
+            {"dorsal", kFish24Dorsal, Rings(2, 4), -0.0262f, 0.1112f, -0.0042f, 0.0042f, 0.0820f, 0.1968f, 0.0059f, 0.9941f, 1.0068f, 1.9941f},
+            {"adipose", kFish24Adipose, Rings(2, 5), 0.2411f, 0.3162f, -0.0042f, 0.0042f, 0.0263f, 0.0514f, 0.0059f, 0.9941f, 1.0068f, 1.9941f},
+            {"pectoral", kFish24Pectoral, Rings(2, 5), -0.2611f, -0.1735f, -0.1716f, -0.0483f, -0.1207f, -0.1044f, 0.0059f, 0.9941f, 1.0068f, 1.9941f},
+            {"pelvic", kFish24Pelvic, Rings(2, 3), -0.0019f, 0.0707f, -0.0887f, NAN, -0.1968f, -0.1318f, 0.0059f, 0.9941f, 1.0068f, 1.9941f},
+            {"anal", kFish24Anal, Rings(2, 5), 0.1633f, 0.2929f, -0.0042f, 0.0042f, -0.1802f, -0.0563f, 0.0059f, 0.9941f, 1.0068f, 1.9941f},
+            {"tail", kFish24Tail, Rings(2, 11), 0.3411f, 0.5f, -0.0042f, 0.0042f, -0.1502f, 0.1060f, 0.0059f, 0.9941f, 1.0068f, 1.9941f},
+            {"eyes", kFish24Eye, Rings(3, 5), -0.4087f, -0.3744f, -0.0497f, NAN, -0.0487f, -0.0126f, 0.0059f, 0.9941f, 1.0068f, 1.9941f},
+        }},
+        {5, g_fish5Mesh, kFish5TableCount, {
+            {"body", kFish5Body, Rings(9, 14), -0.442f, 0.347f, -0.058f, 0, -0.204f, 0.172f, 0.072f, 0.980f, 1.028f, 1.310f},
+            {"lower jaw", kFish5LowerJaw, Rings(4, 4), -0.494f, -0.407f, -0.042f, 0, -0.142f, -0.057f, 0.013f, 0.170f, 1.078f, 1.147f},
+            {"upper head", kFish5UpperHead, Rings(6, 4), -0.500f, -0.414f, -0.043f, 0, -0.084f, 0.064f, 0.006f, 0.173f, 1.129f, 1.230f},
+            {"dorsal", kFish5Dorsal, Rings(2, 11), -0.310f, 0.303f, -0.004f, 0, 0.023f, 0.257f, 0.006f, 0.994f, 1.316f, 1.497f},
+            {"pectoral", kFish5Pectoral, Rings(2, 8), -0.306f, -0.184f, -0.178f, -0.043f, -0.093f, 0.070f, 0.006f, 0.415f, 1.696f, 1.983f},
+            {"pelvic", kFish5Pelvic, {15, 5}, -0.259f, -0.160f, -0.021f, -0.007f, -0.257f, -0.187f, 0.775f, 0.985f, 1.503f, 1.579f},
+            {"anal", kFish5Anal, Rings(2, 6), -0.056f, 0.307f, 0, 0.003f, -0.239f, -0.056f, 0.066f, 0.766f, 1.513f, 1.690f},
+            {"tail", kFish5Tail, {2, 6}, 0.304f, 0.498f, NAN, NAN, -0.130f, 0.078f, 0.531f, 0.989f, 1.696f, 1.942f},
+            {"eye", kFish5Eye, {5, 9, 9}, -0.394f, -0.348f, -0.055f, -0.036f, 0.043f, 0.091f, 0.775f, 0.979f, 1.585f, 1.691f},
+        }},
+        {17, g_fish17Mesh, kFish17TableCount, {
+            {"body", kFish17Body, Rings(6, 16), -0.4573f, 0.3627f, -0.0749f, 0, -0.1001f, 0.0837f, 0.0059f, 0.9941f, 1.0059f, 1.9941f},
+            {"snout", kFish17Snout, Rings(5, 7), -0.4981f, -0.4486f, -0.0479f, 0, -0.0570f, 0.0253f, 0.0059f, 0.9941f, 1.0059f, 1.9941f},
+            {"lower jaw", kFish17LowerJaw, Rings(2, 7), -0.5f, -0.4486f, -0.0369f, 0, -0.0616f, -0.0172f, 0.0059f, 0.9941f, 1.0059f, 1.9941f},
+            {"dorsal", kFish17Dorsal, Rings(2, 6), -0.0837f, 0.0249f, -0.0028f, 0.0028f, 0.0766f, 0.1810f, 0.0059f, 0.9941f, 1.0059f, 1.9941f},
+            {"pectoral", kFish17Pectoral, Rings(2, 12), -0.2756f, -0.1342f, -0.1117f, -0.0633f, -0.0261f, 0.0809f, 0.0059f, 0.9941f, 1.0059f, 1.9941f},
+            {"pelvic", kFish17Pelvic, Rings(2, 12), -0.1829f, -0.0765f, -0.0835f, NAN, -0.1810f, -0.0891f, 0.0059f, 0.9941f, 1.0059f, 1.9941f},
+            {"anal", kFish17Anal, Rings(2, 8), 0.0898f, 0.2267f, -0.0028f, 0.0028f, -0.1689f, -0.0502f, 0.0059f, 0.9941f, 1.0059f, 1.9941f},
+            {"tail", kFish17Tail, Rings(2, 20), 0.3042f, 0.4995f, -0.0028f, 0.0028f, -0.1179f, 0.1073f, 0.0059f, 0.9941f, 1.0059f, 1.9941f},
+            {"eyes", kFish17Eye, Rings(3, 6), -0.4554f, -0.4128f, -0.0659f, NAN, -0.0366f, 0.0126f, 0.0059f, 0.9941f, 1.0059f, 1.9941f},
+        }},
+    };
+}
+
+bool IsPlaceholder(const PartSpec& spec, const FishPart& part, int ring)
+{
+    return spec.placeholderLastRing && ring == part.ringCount - 1;
+}
+
+// NAN marks a side the layout leaves open (the inner edge of a paired fin);
+// a thin part (a fin in the mid-plane) need only stay inside its bounds.
+void ExpectRange(const std::string& what, float lo, float hi, float wantLo, float wantHi,
+                 bool reach = true)
+{
+    if (!std::isnan(wantLo)) {
+        EXPECT_GE(lo, wantLo - kInside) << what << " low";
+        if (reach) {
+            EXPECT_LE(lo, wantLo + kReach) << what << " low";
+        }
+    }
+    if (!std::isnan(wantHi)) {
+        EXPECT_LE(hi, wantHi + kInside) << what << " high";
+        if (reach) {
+            EXPECT_GE(hi, wantHi - kReach) << what << " high";
+        }
+    }
+}
+
+} // namespace
+
+TEST(FishTables, EveryPartHasItsLayoutExtentsNormalsAndTextureRegion)
+{
+    for (const SpeciesSpec& species : Species()) {
+        ASSERT_EQ(static_cast<int>(species.parts.size()), species.tables) << species.number;
+        for (const PartSpec& spec : species.parts) {
+            const std::string what = "species " + std::to_string(species.number) + " " + spec.name;
+            const FishPart& part = species.mesh[spec.table];
+            ASSERT_EQ(part.ringCount, static_cast<int>(spec.columns.size())) << what;
+            float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+            for (int r = 0; r < part.ringCount; ++r) {
+                ASSERT_EQ(part.rings[r].count, spec.columns[r]) << what << " ring " << r;
+                for (int c = 0; c < part.rings[r].count; ++c) {
+                    const FishVertex& p = part.At(r, c);
+                    if (IsPlaceholder(spec, part, r)) {
+                        // The lower jaw's last row: the model origin, no normal,
+                        // no texture coordinate.
+                        EXPECT_EQ(p.x, 0.0f);
+                        EXPECT_EQ(p.nx * p.nx + p.ny * p.ny + p.nz * p.nz, 0.0f);
+                        EXPECT_EQ(p.u, 0.0f);
+                        continue;
+                    }
+                    const float v[3] = {p.x, p.y, p.z};
+                    for (int k = 0; k < 3; ++k) {
+                        lo[k] = std::min(lo[k], v[k]);
+                        hi[k] = std::max(hi[k], v[k]);
+                    }
+                    EXPECT_NEAR(std::sqrt(p.nx * p.nx + p.ny * p.ny + p.nz * p.nz), 1.0f, 1e-4f)
+                        << what << " normal at " << r << "," << c;
+                    EXPECT_GE(p.u, spec.u0 - 1e-4f) << what;
+                    EXPECT_LE(p.u, spec.u1 + 1e-4f) << what;
+                    EXPECT_GE(p.v, spec.v0 - 1e-4f) << what;
+                    EXPECT_LE(p.v, spec.v1 + 1e-4f) << what;
+                }
+            }
+            ExpectRange(what + " x", lo[0], hi[0], spec.x0, spec.x1);
+            const bool thin = std::fabs(spec.y0) <= 0.0071f && std::fabs(spec.y1) <= 0.0071f;
+            ExpectRange(what + " y", lo[1], hi[1], spec.y0, spec.y1, !thin);
+            ExpectRange(what + " z", lo[2], hi[2], spec.z0, spec.z1);
+        }
+    }
+}
+
+TEST(FishTables, BodiesCarryTheTellingRowsExactly)
+{
+    struct Row {
+        const FishPart& body;
+        int ring;
+        std::vector<std::array<float, 2>> xz;
+    };
+    const Row rows[] = {
+        {g_fish6Mesh[kFish6Body], 0, {{-0.343f, 0.109f}, {-0.237f, 0.134f}, {-0.132f, 0.144f}, {-0.041f, 0.145f}, {0.077f, 0.144f}, {0.168f, 0.138f}, {0.245f, 0.128f}, {0.306f, 0.067f}, {0.351f, 0.056f}}},
+        {g_fish6Mesh[kFish6Body], 2, {{-0.341f, 0.016f}, {-0.237f, 0.024f}, {-0.132f, 0.026f}, {-0.041f, 0.026f}, {0.077f, 0.026f}, {0.168f, 0.027f}, {0.234f, 0.026f}, {0.312f, 0.021f}, {0.359f, 0.017f}}},
+        {g_fish6Mesh[kFish6Body], 4, {{-0.343f, -0.05f}, {-0.237f, -0.069f}, {-0.132f, -0.077f}, {-0.028f, -0.08f}, {0.077f, -0.081f}, {0.175f, -0.094f}, {0.235f, -0.076f}, {0.312f, -0.013f}, {0.351f, -0.022f}}},
+        {g_fish23Mesh[kFish23Body], 0, {{-0.458f, 0.033f}, {-0.397f, 0.06f}, {-0.35f, 0.077f}, {-0.282f, 0.093f}, {-0.213f, 0.098f}, {-0.144f, 0.097f}, {-0.075f, 0.093f}, {-0.006f, 0.085f}, {0.063f, 0.078f}, {0.132f, 0.071f}, {0.201f, 0.059f}, {0.27f, 0.051f}, {0.297f, 0.05f}, {0.356f, 0.051f}}},
+        {g_fish23Mesh[kFish23Body], 8, {{-0.425f, -0.065f}, {-0.397f, -0.071f}, {-0.35f, -0.077f}, {-0.282f, -0.084f}, {-0.213f, -0.087f}, {-0.144f, -0.088f}, {-0.075f, -0.087f}, {-0.006f, -0.086f}, {0.063f, -0.081f}, {0.132f, -0.067f}, {0.201f, -0.041f}, {0.27f, -0.025f}, {0.297f, -0.024f}, {0.354f, -0.024f}}},
+        {g_fish24Mesh[kFish24Body], 4, {{-0.388f, 0.028f}, {-0.375f, 0.031f}, {-0.273f, 0.064f}, {-0.202f, 0.099f}, {-0.13f, 0.117f}, {-0.044f, 0.121f}, {0.042f, 0.099f}, {0.128f, 0.073f}, {0.248f, 0.044f}, {0.315f, 0.024f}, {0.378f, 0.027f}, {0.411f, 0.013f}}},
+        {g_fish24Mesh[kFish24Body], 0, {{-0.422f, -0.081f}, {-0.375f, -0.103f}, {-0.273f, -0.131f}, {-0.202f, -0.143f}, {-0.13f, -0.149f}, {-0.044f, -0.147f}, {0.042f, -0.139f}, {0.128f, -0.127f}, {0.243f, -0.073f}, {0.315f, -0.053f}, {0.379f, -0.067f}, {0.413f, -0.048f}}},
+        {g_fish5Mesh[kFish5Body], 0, {{-0.442f, 0.065f}, {-0.393f, 0.114f}, {-0.339f, 0.148f}, {-0.272f, 0.169f}, {-0.205f, 0.172f}, {-0.138f, 0.169f}, {-0.072f, 0.162f}, {-0.005f, 0.152f}, {0.062f, 0.136f}, {0.129f, 0.113f}, {0.196f, 0.081f}, {0.263f, 0.042f}, {0.317f, 0.03f}, {0.339f, 0.025f}}},
+        {g_fish5Mesh[kFish5Body], 8, {{-0.409f, -0.142f}, {-0.393f, -0.154f}, {-0.34f, -0.182f}, {-0.272f, -0.199f}, {-0.205f, -0.198f}, {-0.138f, -0.201f}, {-0.073f, -0.204f}, {-0.005f, -0.183f}, {0.062f, -0.17f}, {0.129f, -0.142f}, {0.196f, -0.106f}, {0.263f, -0.055f}, {0.317f, -0.05f}, {0.339f, -0.044f}}},
+        {g_fish17Mesh[kFish17Body], 0, {{-0.455f, 0.025f}, {-0.425f, 0.037f}, {-0.392f, 0.046f}, {-0.352f, 0.054f}, {-0.298f, 0.064f}, {-0.244f, 0.072f}, {-0.19f, 0.077f}, {-0.123f, 0.082f}, {-0.056f, 0.084f}, {0.011f, 0.079f}, {0.065f, 0.076f}, {0.128f, 0.072f}, {0.187f, 0.057f}, {0.241f, 0.04f}, {0.295f, 0.031f}, {0.36f, 0.026f}}},
+        {g_fish17Mesh[kFish17Body], 5, {{-0.452f, -0.062f}, {-0.442f, -0.065f}, {-0.408f, -0.076f}, {-0.353f, -0.089f}, {-0.312f, -0.091f}, {-0.244f, -0.098f}, {-0.19f, -0.1f}, {-0.123f, -0.098f}, {-0.056f, -0.095f}, {0.026f, -0.089f}, {0.066f, -0.084f}, {0.12f, -0.078f}, {0.187f, -0.058f}, {0.241f, -0.047f}, {0.295f, -0.043f}, {0.351f, -0.038f}}},
+    };
+    for (const Row& row : rows) {
+        ASSERT_EQ(row.body.rings[row.ring].count, static_cast<int>(row.xz.size()));
+        for (size_t c = 0; c < row.xz.size(); ++c) {
+            const FishVertex& p = row.body.At(row.ring, static_cast<int>(c));
+            EXPECT_EQ(p.x, row.xz[c][0]) << "ring " << row.ring << " column " << c;
+            EXPECT_EQ(p.z, row.xz[c][1]) << "ring " << row.ring << " column " << c;
+            if (row.ring != 2 || &row.body != &g_fish6Mesh[kFish6Body]) {
+                EXPECT_EQ(p.y, 0.0f) << "midline ring " << row.ring;
+            }
+        }
+    }
+    // Species 6 gives its flank ring's half-widths too.
+    EXPECT_EQ(g_fish6Mesh[kFish6Body].At(2, 1).y, -0.054f);
+    EXPECT_EQ(g_fish6Mesh[kFish6Body].At(3, 3).x, -0.028f);
+}
+
+namespace {
+
+bool Same(const FishVertex& a, const FishVertex& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+} // namespace
+
+TEST(FishTables, HeadPartsJoinTheBodyAndEachOther)
+{
+    // Species 6: the jaws' last columns are the body's first column.
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_TRUE(Same(g_fish6Mesh[kFish6UpperJaw].At(r, 4), g_fish6Mesh[kFish6Body].At(r, 0))) << r;
+        EXPECT_TRUE(Same(g_fish6Mesh[kFish6LowerJaw].At(r, 4), g_fish6Mesh[kFish6Body].At(r + 2, 0))) << r;
+    }
+    // Species 23: the snout cap covers the body's rows 0..6 at its first
+    // column, the lower jaw rows 6..8; they share the lip line.
+    const FishPart& body23 = g_fish23Mesh[kFish23Body];
+    for (int r = 0; r < 7; ++r)
+        EXPECT_TRUE(Same(g_fish23Mesh[kFish23Snout].At(r, 0), body23.At(r, 0))) << r;
+    for (int r = 0; r < 3; ++r)
+        EXPECT_TRUE(Same(g_fish23Mesh[kFish23LowerJaw].At(r, 0), body23.At(r + 6, 0))) << r;
+    for (int c = 0; c < 4; ++c)
+        EXPECT_TRUE(Same(g_fish23Mesh[kFish23LowerJaw].At(0, c), g_fish23Mesh[kFish23Snout].At(6, c))) << c;
+    // Species 5: the upper head starts on the body's rows 0..5, the lower jaw
+    // on rows 5..8.
+    const FishPart& body5 = g_fish5Mesh[kFish5Body];
+    for (int r = 0; r < 6; ++r)
+        EXPECT_TRUE(Same(g_fish5Mesh[kFish5UpperHead].At(r, 0), body5.At(r, 0))) << r;
+    for (int r = 0; r < 4; ++r)
+        EXPECT_TRUE(Same(g_fish5Mesh[kFish5LowerJaw].At(r, 0), body5.At(r + 5, 0))) << r;
+    // Species 24: the upper head's last column sits on the body's first: its
+    // top midline is the body's back midline there.
+    EXPECT_TRUE(Same(g_fish24Mesh[kFish24UpperHead].At(0, 9), g_fish24Mesh[kFish24Body].At(4, 0)));
+    // Species 17: the lower jaw's side edge runs along the snout's mouth line.
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_FLOAT_EQ(g_fish17Mesh[kFish17LowerJaw].At(0, c).x, g_fish17Mesh[kFish17Snout].At(0, c).x);
+        EXPECT_FLOAT_EQ(g_fish17Mesh[kFish17LowerJaw].At(0, c).z, g_fish17Mesh[kFish17Snout].At(0, c).z);
+    }
+}
+
+TEST(FishTables, EyesAndFansShareTheirPoints)
+{
+    // Closed rings repeat their first point; eye centres are single points.
+    struct ClosedRing {
+        const FishPart& part;
+        int ring;
+    };
+    const ClosedRing closed[] = {
+        {g_fish6Mesh[kFish6Eye], 0}, {g_fish6Mesh[kFish6Eye], 1}, {g_fish3Mesh[kFish3Eye], 0},
+        {g_fish3Mesh[kFish3Eye], 1}, {g_fish23Mesh[kFish23EyeMinus], 1}, {g_fish23Mesh[kFish23EyeMinus], 2},
+        {g_fish24Mesh[kFish24Eye], 0}, {g_fish24Mesh[kFish24Eye], 1}, {g_fish5Mesh[kFish5Eye], 1},
+        {g_fish5Mesh[kFish5Eye], 2}, {g_fish17Mesh[kFish17Eye], 0}, {g_fish17Mesh[kFish17Eye], 1},
+    };
+    for (const ClosedRing& c : closed) {
+        const int n = c.part.rings[c.ring].count;
+        EXPECT_TRUE(Same(c.part.At(c.ring, 0), c.part.At(c.ring, n - 1)));
+        EXPECT_FALSE(Same(c.part.At(c.ring, 0), c.part.At(c.ring, 1)));
+    }
+    for (const FishPart* eye : {&g_fish6Mesh[kFish6Eye], &g_fish24Mesh[kFish24Eye], &g_fish17Mesh[kFish17Eye]})
+        for (int c = 1; c < eye->rings[2].count; ++c)
+            EXPECT_TRUE(Same(eye->At(2, c), eye->At(2, 0)));
+    // Species 6's eye centre has its own texture coordinate.
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_NEAR(g_fish6Mesh[kFish6Eye].At(2, c).u, 0.902344f, 1e-5f);
+        EXPECT_NEAR(g_fish6Mesh[kFish6Eye].At(2, c).v, 1.09766f, 1e-5f);
+    }
+    // Species 23's pupil row: three distinct points for columns 0..3, 4..7 and 8.
+    const FishPart& eye23 = g_fish23Mesh[kFish23EyeMinus];
+    for (int c = 0; c < 9; ++c) {
+        const int group = c < 4 ? 0 : c < 8 ? 4 : 8;
+        EXPECT_TRUE(Same(eye23.At(0, c), eye23.At(0, group))) << c;
+    }
+    EXPECT_FALSE(Same(eye23.At(0, 0), eye23.At(0, 4)));
+    EXPECT_FALSE(Same(eye23.At(0, 4), eye23.At(0, 8)));
+    // Species 5's pupil: five points, three distinct.
+    const FishPart& eye5 = g_fish5Mesh[kFish5Eye];
+    EXPECT_TRUE(Same(eye5.At(0, 0), eye5.At(0, 1)));
+    EXPECT_TRUE(Same(eye5.At(0, 2), eye5.At(0, 3)));
+    EXPECT_FALSE(Same(eye5.At(0, 1), eye5.At(0, 2)));
+    // Species 17's fans: two root points, six columns each.
+    for (const FishPart* fan : {&g_fish17Mesh[kFish17Pectoral], &g_fish17Mesh[kFish17Pelvic]}) {
+        for (int c = 0; c < 12; ++c)
+            EXPECT_TRUE(Same(fan->At(1, c), fan->At(1, c < 6 ? 0 : 6))) << c;
+        EXPECT_FALSE(Same(fan->At(1, 0), fan->At(1, 6)));
+    }
+    // Species 3's stored but unused columns stay inside the part.
+    EXPECT_TRUE(Same(g_fish3Mesh[kFish3LowerJaw].At(0, 5), g_fish3Mesh[kFish3LowerJaw].At(0, 4)));
+}
+
+TEST(FishTables, OtherSideTablesMirrorTheirTwins)
+{
+    const std::pair<int, int> twins[] = {{kFish23PectoralMinus, kFish23PectoralPlus},
+                                         {kFish23PelvicMinus, kFish23PelvicPlus},
+                                         {kFish23EyeMinus, kFish23EyePlus}};
+    for (const auto& twin : twins) {
+        const FishPart& a = g_fish23Mesh[twin.first];
+        const FishPart& b = g_fish23Mesh[twin.second];
+        for (int r = 0; r < a.ringCount; ++r)
+            for (int c = 0; c < a.rings[r].count; ++c) {
+                EXPECT_EQ(a.At(r, c).x, b.At(r, c).x);
+                EXPECT_EQ(a.At(r, c).y, -b.At(r, c).y);
+                EXPECT_EQ(a.At(r, c).z, b.At(r, c).z);
+            }
+    }
+    // The pelvic fins' normals lean as their planes do.
+    for (int table : {kFish23PelvicMinus, kFish23PelvicPlus}) {
+        const FishVertex& p = g_fish23Mesh[table].At(1, 3);
+        EXPECT_GE(p.nx, 0.0f);
+        EXPECT_LE(p.nx, 0.24f);
+        EXPECT_GE(p.ny, 0.90f);
+        EXPECT_GE(p.nz, -0.36f);
+        EXPECT_LE(p.nz, -0.10f);
+    }
+}

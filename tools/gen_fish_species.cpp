@@ -1,0 +1,1237 @@
+// Shape descriptions of the fish species: midline profiles, half-width
+// profiles, cross-section angles, fin outlines and eyes, plus each skin's
+// colouring in model coordinates. The telling rows of the bodies are taken
+// exactly; everything else is drawn within the boxes each part must fill.
+#include "tools/gen_fish.h"
+
+#include <algorithm>
+
+namespace fishgen {
+
+namespace {
+
+// ---- building blocks ---------------------------------------------------------------
+
+Point At(Vec3 p) { return Point{p, {0, -1, 0}, 0, 0}; }
+
+// Normalised position inside a range.
+double Frac(double v, double lo, double hi) { return hi > lo ? (v - lo) / (hi - lo) : 0.5; }
+
+Ring RingOf(const std::vector<Vec3>& points)
+{
+    Ring ring;
+    for (const Vec3& p : points)
+        ring.push_back(At(p));
+    return ring;
+}
+
+// Evenly spaced angles from `first` to `last` (degrees), `n` of them.
+std::vector<double> Angles(double first, double last, int n)
+{
+    std::vector<double> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back((first + (last - first) * i / (n - 1)) * kPi / 180.0);
+    return out;
+}
+
+std::vector<double> Degrees(std::initializer_list<double> list)
+{
+    std::vector<double> out;
+    for (double d : list)
+        out.push_back(d * kPi / 180.0);
+    return out;
+}
+
+// Rings at the given angles through one section per column.
+Part Loft(const std::string& name, const std::vector<Section>& columns,
+          const std::vector<double>& thetas)
+{
+    Part part{name, {}, {}, {}};
+    for (double theta : thetas) {
+        Ring ring;
+        for (const Section& s : columns)
+            ring.push_back(At(SectionPoint(s, theta)));
+        part.rings.push_back(ring);
+    }
+    GridNormals(part.rings);
+    return part;
+}
+
+// The body's sections from its dorsal and ventral midlines (one (x, z) pair
+// per column, taken exactly), a relative half-width per column scaled so the
+// widest ring point lies at `halfWidth`, and an x bulge per column.
+std::vector<Section> BodySections(const std::vector<Vec2>& dorsal, const std::vector<Vec2>& ventral,
+                                  const std::vector<double>& width, double halfWidth,
+                                  const std::vector<double>& thetas,
+                                  const std::vector<double>& bulge = {}, double power = 0.8)
+{
+    std::vector<Section> sections;
+    double widest = 0.0;
+    for (size_t c = 0; c < dorsal.size(); ++c) {
+        Section s{dorsal[c].x, dorsal[c].z, ventral[c].x, ventral[c].z, width[c],
+                  c < bulge.size() ? bulge[c] : 0.0, power};
+        for (double theta : thetas)
+            widest = std::max(widest, -SectionPoint(s, theta).y);
+        sections.push_back(s);
+    }
+    for (Section& s : sections)
+        s.w *= halfWidth / widest;
+    return sections;
+}
+
+// Sections from a base section (on the body) to a tip section, with the x
+// moving out quickly and the height closing late, as a rounded snout does.
+std::vector<Section> CapSections(const Section& base, const Section& tip, int columns,
+                                 bool tipFirst, double roundness = 1.0)
+{
+    std::vector<Section> out;
+    for (int c = 0; c < columns; ++c) {
+        const int k = tipFirst ? columns - 1 - c : c;
+        const double f = static_cast<double>(k) / (columns - 1);
+        const double tx = Mix(f, std::sin(f * kPi / 2), roundness);
+        const double tz = Mix(f, 1.0 - std::cos(f * kPi / 2), roundness);
+        out.push_back(BlendSections(base, tip, tx, tz, f));
+    }
+    return out;
+}
+
+// A thin fin: the root ring and the edge ring, `n` columns each, from curves.
+Part Fin(const std::string& name, const std::vector<Vec3>& root, const std::vector<Vec3>& edge,
+         bool rootFirst, Vec3 normal)
+{
+    Part part{name, {}, {}, {}};
+    part.rings = rootFirst ? std::vector<Ring>{RingOf(root), RingOf(edge)}
+                           : std::vector<Ring>{RingOf(edge), RingOf(root)};
+    FlatNormals(part, normal);
+    return part;
+}
+
+// Points on a midline profile (model x, z from the telling rows), pulled in by
+// `inset` toward the body so a fin root does not float.
+std::vector<Vec3> AlongMidline(const std::vector<Vec2>& line, double x0, double x1, int n,
+                               double inset, double y = 0.0, double zMin = -1e9, double zMax = 1e9)
+{
+    std::vector<Vec3> out;
+    for (int i = 0; i < n; ++i) {
+        const double x = Mix(x0, x1, static_cast<double>(i) / (n - 1));
+        const double z = std::clamp(Profile(line, x) + inset, zMin, zMax);
+        out.push_back({x, y, z});
+    }
+    return out;
+}
+
+// A ring of `count` points round an eye's axis (parallel to y), filling the
+// box [x0, x1] x [z0, z1] exactly, starting at the top; `close` repeats the
+// first point at the end.
+std::vector<Vec3> EyeRing(double x0, double x1, double z0, double z1, double y, int count,
+                          bool close, double scale = 1.0)
+{
+    std::vector<Vec3> raw;
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * kPi * i / count;
+        raw.push_back({std::sin(a), y, std::cos(a)});
+    }
+    double lx = 1e9, hx = -1e9, lz = 1e9, hz = -1e9;
+    for (const Vec3& p : raw) {
+        lx = std::min(lx, p.x), hx = std::max(hx, p.x);
+        lz = std::min(lz, p.z), hz = std::max(hz, p.z);
+    }
+    const double cx = (x0 + x1) / 2, cz = (z0 + z1) / 2;
+    std::vector<Vec3> out;
+    for (const Vec3& p : raw)
+        out.push_back({cx + scale * Mix(x0 - cx, x1 - cx, (p.x - lx) / (hx - lx)), y,
+                       cz + scale * Mix(z0 - cz, z1 - cz, (p.z - lz) / (hz - lz))});
+    if (close)
+        out.push_back(out.front());
+    return out;
+}
+
+std::vector<Vec3> Repeat(Vec3 p, int n) { return std::vector<Vec3>(n, p); }
+
+// Moves and stretches a part along x and z so its box is exactly the one given
+// (a fin drawn from rough control points then fills its stated bounds).
+void FitXZ(Part& part, double x0, double x1, double z0, double z1)
+{
+    const Box b = Bounds(part);
+    for (Ring& ring : part.rings)
+        for (Point& p : ring) {
+            p.p.x = Mix(x0, x1, Frac(p.p.x, b.x0, b.x1));
+            p.p.z = Mix(z0, z1, Frac(p.p.z, b.z0, b.z1));
+        }
+}
+
+// Stretches y (toward -y) so the part spans exactly [-outer, -inner].
+void FitY(Part& part, double inner, double outer)
+{
+    const Box b = Bounds(part);
+    for (Ring& ring : part.rings)
+        for (Point& p : ring)
+            p.p.y = -Mix(inner, outer, Frac(-p.p.y, -b.y1, -b.y0));
+}
+
+// A smooth profile through control points, densely sampled for Profile().
+std::vector<Vec2> SmoothLine(const std::vector<Vec2>& control)
+{
+    std::vector<Vec3> c;
+    for (const Vec2& p : control)
+        c.push_back({p.x, 0, p.z});
+    std::vector<Vec2> out;
+    for (const Vec3& p : SampleCurve(c, 200))
+        out.push_back({p.x, p.z});
+    return out;
+}
+
+// A part's copy for the other side: positions mirrored, normals and texture
+// coordinates kept.
+Part MirroredCopy(const Part& part, const std::string& name)
+{
+    Part out = part;
+    out.name = name;
+    for (Ring& ring : out.rings)
+        for (Point& p : ring)
+            p.p = MirrorY(p.p);
+    return out;
+}
+
+// A column's part of a midline: each telling row as (x, z) pairs.
+std::vector<Vec2> Row(std::initializer_list<Vec2> list) { return list; }
+
+// Height on the body at x between the ventral (0) and dorsal (1) midlines.
+double HeightIn(const std::vector<Vec2>& dorsal, const std::vector<Vec2>& ventral, double x,
+                double z)
+{
+    const double top = Profile(dorsal, x), bottom = Profile(ventral, x);
+    return top > bottom ? (z - bottom) / (top - bottom) : 0.5;
+}
+
+// An eye: rim, iris and pupil by distance from its centre in the skin region.
+Rgb EyeColor(const Part& eye, double x, double z, Rgb iris, Rgb rim)
+{
+    const Box b = Bounds(eye);
+    const double cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2;
+    const double rx = (b.x1 - b.x0) / 2, rz = (b.z1 - b.z0) / 2;
+    const double d = std::sqrt(((x - cx) / rx) * ((x - cx) / rx) + ((z - cz) / rz) * ((z - cz) / rz));
+    if (d < 0.42)
+        return Rgb8(8, 8, 12);
+    if (d < 0.8)
+        return MixRgb(iris, MixRgb(iris, Rgb8(0, 0, 0), 0.35), Smooth(0.42, 0.8, d));
+    return rim;
+}
+
+// A fin's colour from its base colour, darker rays and an edge band; f is the
+// distance from root (0) to edge (1), g runs along the fin.
+Rgb FinColor(Rgb base, Rgb edge, double f, double g, double rays, double edgeFrom)
+{
+    Rgb c = base;
+    if (rays > 0) {
+        const double ray = 0.5 + 0.5 * std::cos(g * rays * 2 * kPi);
+        c = MixRgb(c, MixRgb(base, Rgb8(0, 0, 0), 0.25), Smooth(0.6, 1.0, ray) * Smooth(0.05, 0.3, f));
+    }
+    return MixRgb(c, edge, Smooth(edgeFrom, 1.0, f));
+}
+
+
+} // namespace
+
+// ===================================================================================
+// Species 6: long and laterally flat, with big jaws; a pike-like green fish
+// with rows of pale spots, a cream belly and spotted reddish fins.
+// ===================================================================================
+
+Species BuildSpecies6()
+{
+    // The body's five rings, the -y half, columns head to tail, exactly.
+    const std::vector<std::vector<Vec3>> bodyRings = {
+        {{-0.343, 0, 0.109}, {-0.237, 0, 0.134}, {-0.132, 0, 0.144}, {-0.041, 0, 0.145},
+         {0.077, 0, 0.144}, {0.168, 0, 0.138}, {0.245, 0, 0.128}, {0.306, 0, 0.067},
+         {0.351, 0, 0.056}},
+        {{-0.342, -0.045, 0.079}, {-0.248, -0.04, 0.099}, {-0.132, -0.04, 0.105},
+         {-0.041, -0.038, 0.106}, {0.077, -0.031, 0.102}, {0.168, -0.024, 0.093},
+         {0.234, -0.017, 0.076}, {0.312, -0.009, 0.037}, {0.358, -0.006, 0.038}},
+        {{-0.341, -0.051, 0.016}, {-0.237, -0.054, 0.024}, {-0.132, -0.054, 0.026},
+         {-0.041, -0.051, 0.026}, {0.077, -0.042, 0.026}, {0.168, -0.032, 0.027},
+         {0.234, -0.024, 0.026}, {0.312, -0.012, 0.021}, {0.359, -0.007, 0.017}},
+        {{-0.341, -0.034, -0.04}, {-0.237, -0.038, -0.051}, {-0.132, -0.039, -0.056},
+         {-0.028, -0.036, -0.059}, {0.077, -0.03, -0.055}, {0.168, -0.023, -0.043},
+         {0.234, -0.017, -0.026}, {0.312, -0.008, -0.005}, {0.356, -0.006, -0.008}},
+        {{-0.343, 0, -0.05}, {-0.237, 0, -0.069}, {-0.132, 0, -0.077}, {-0.028, 0, -0.08},
+         {0.077, 0, -0.081}, {0.175, 0, -0.094}, {0.235, 0, -0.076}, {0.312, 0, -0.013},
+         {0.351, 0, -0.022}},
+    };
+    std::vector<Vec2> dorsal, ventral;
+    for (int c = 0; c < 9; ++c) {
+        dorsal.push_back({bodyRings[0][c].x, bodyRings[0][c].z});
+        ventral.push_back({bodyRings[4][c].x, bodyRings[4][c].z});
+    }
+
+    Species s;
+    s.number = 6;
+    Part body{"body", {}, {}, {}};
+    for (const auto& ring : bodyRings)
+        body.rings.push_back(RingOf(ring));
+    GridNormals(body.rings);
+
+    // Jaws: columns from the tip back to the body's first column; rings from
+    // the top midline (upper) or the lip (lower) downward.
+    auto grid = [](const std::string& name, const std::vector<std::vector<Vec3>>& rings) {
+        Part p{name, {}, {}, {}};
+        for (const auto& r : rings)
+            p.rings.push_back(RingOf(r));
+        GridNormals(p.rings);
+        return p;
+    };
+    Part upperJaw = grid("upper jaw", {
+        {{-0.454, 0, 0.068}, {-0.426, 0, 0.080}, {-0.398, 0, 0.092}, {-0.370, 0, 0.102}, bodyRings[0][0]},
+        {{-0.453, -0.014, 0.056}, {-0.425, -0.022, 0.058}, {-0.397, -0.030, 0.060}, {-0.369, -0.040, 0.066}, bodyRings[1][0]},
+        {{-0.452, -0.018, 0.046}, {-0.424, -0.028, 0.026}, {-0.396, -0.040, 0.004}, {-0.368, -0.051, -0.007}, bodyRings[2][0]},
+    });
+    Part lowerJaw = grid("lower jaw", {
+        {{-0.459, -0.006, 0.082}, {-0.431, -0.024, 0.022}, {-0.400, -0.036, 0.000}, {-0.370, -0.046, -0.010}, bodyRings[2][0]},
+        {{-0.458, -0.008, 0.070}, {-0.430, -0.020, 0.010}, {-0.400, -0.028, -0.018}, {-0.370, -0.033, -0.033}, bodyRings[3][0]},
+        {{-0.457, 0, 0.062}, {-0.430, 0, 0.000}, {-0.400, 0, -0.028}, {-0.370, 0, -0.044}, bodyRings[4][0]},
+    });
+
+    // Dorsal fin on the rear back, its tip reaching over the tail stalk.
+    Part dorsalFin = Fin("dorsal fin", AlongMidline(dorsal, 0.182, 0.345, 9, -0.004, -0.002),
+                         SampleCurve({{0.188, -0.002, 0.150}, {0.215, -0.002, 0.164},
+                                      {0.27, -0.002, 0.148}, {0.33, -0.002, 0.104},
+                                      {0.381, -0.002, 0.058}},
+                                     9),
+                         true, {0, -1, 0});
+    FitXZ(dorsalFin, 0.182, 0.381, 0.058, 0.164);
+    Part pectoral = Fin("pectoral fins",
+                        Polyline({{-0.250, -0.036, -0.040}, {-0.205, -0.036, -0.052}}, 6),
+                        SampleCurve({{-0.258, -0.060, -0.050}, {-0.235, -0.140, -0.085},
+                                     {-0.185, -0.199, -0.115}, {-0.135, -0.180, -0.125},
+                                     {-0.097, -0.100, -0.090}, {-0.110, -0.045, -0.060}},
+                                    6),
+                        true, {0, 0, 1});
+    FitXZ(pectoral, -0.258, -0.097, -0.125, -0.035);
+    FitY(pectoral, 0.036, 0.199);
+    SheetNormals(pectoral, {0, 0.3, 1});
+    Part ventralFin = Fin("ventral fins",
+                          Polyline({{-0.045, -0.018, -0.072}, {0.008, -0.018, -0.078}}, 5),
+                          SampleCurve({{-0.050, -0.020, -0.100}, {-0.035, -0.025, -0.142},
+                                       {-0.012, -0.027, -0.164}, {0.004, -0.025, -0.146},
+                                       {0.014, -0.020, -0.108}},
+                                      5),
+                          true, {0, -1, 0});
+    FitXZ(ventralFin, -0.050, 0.014, -0.164, -0.072);
+    FitY(ventralFin, 0.018, 0.027);
+    SheetNormals(ventralFin, {0, -1, -0.2});
+    Part anal = Fin("anal fin", AlongMidline(ventral, 0.096, 0.300, 7, 0.004, 0.002, -1, -0.016),
+                    SampleCurve({{0.110, 0.002, -0.140}, {0.160, 0.002, -0.162},
+                                 {0.230, 0.002, -0.140}, {0.300, 0.002, -0.080},
+                                 {0.352, 0.002, -0.030}},
+                                7),
+                    true, {0, 1, 0});
+    FitXZ(anal, 0.096, 0.352, -0.162, -0.016);
+    Part tail = Fin("tail fin",
+                    SampleCurve({{0.318, -0.001, 0.055}, {0.345, -0.001, 0.025},
+                                 {0.348, -0.001, 0.005}, {0.318, -0.001, -0.020}},
+                                9),
+                    SampleCurve({{0.325, -0.001, 0.064}, {0.400, -0.001, 0.085},
+                                 {0.465, -0.001, 0.089}, {0.448, -0.001, 0.040},
+                                 {0.435, -0.001, 0.010}, {0.470, -0.001, -0.032},
+                                 {0.499, -0.001, -0.066}, {0.420, -0.001, -0.056},
+                                 {0.330, -0.001, -0.030}},
+                                9),
+                    false, {0, -1, 0});
+    FitXZ(tail, 0.318, 0.499, -0.066, 0.089);
+    // Eyes: outer ring, middle ring, centre, on the side of the upper jaw.
+    const double ex0 = -0.398, ex1 = -0.356, ez0 = 0.039, ez1 = 0.081;
+    Part eye{"eyes",
+             {RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.040, 4, true)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.053, 4, true, 0.5)),
+              RingOf(Repeat({(ex0 + ex1) / 2, -0.060, (ez0 + ez1) / 2}, 5))},
+             {}, {}};
+    EyeNormals(eye, {(ex0 + ex1) / 2, -0.02, (ez0 + ez1) / 2});
+    Part snoutTip = Fin("snout tip",
+                        {{-0.500, 0, 0.067}, {-0.480, 0, 0.067}, {-0.460, 0, 0.066}, {-0.440, 0, 0.065}},
+                        {{-0.496, -0.010, 0.064}, {-0.478, -0.018, 0.063}, {-0.460, -0.022, 0.063},
+                         {-0.440, -0.020, 0.063}},
+                        true, {0, -0.1, 1});
+
+    s.parts = {body, upperJaw, lowerJaw, dorsalFin, pectoral, ventralFin, anal, tail, eye, snoutTip};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.006, 0.994, 1.40, 1.75);
+    AssignUv(p[1], 0.006, 0.20, 1.76, 1.90);
+    AssignUv(p[2], 0.21, 0.40, 1.76, 1.90);
+    AssignUv(p[3], 0.41, 0.70, 1.76, 1.994);
+    AssignUv(p[4], 0.31, 0.55, 1.006, 1.20, 1);
+    AssignUv(p[5], 0.31, 0.55, 1.21, 1.39);
+    AssignUv(p[6], 0.71, 0.994, 1.76, 1.994);
+    AssignUv(p[7], 0.006, 0.30, 1.006, 1.39);
+    AssignUv(p[8], 0.860, 0.944688, 1.055, 1.14032);
+    AssignUv(p[9], 0.56, 0.80, 1.006, 1.10, 1);
+    s.paintOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    s.ground = Rgb8(70, 100, 50);
+
+    const Part eyePart = p[8];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb back = Rgb8(38, 64, 30), flank = Rgb8(96, 128, 58), belly = Rgb8(228, 222, 184);
+        const Rgb spot = Rgb8(206, 212, 140);
+        auto bodyAt = [&](double bx, double bz) {
+            const double h = HeightIn(dorsal, ventral, std::max(bx, -0.343), bz);
+            Rgb c = MixRgb(belly, flank, Smooth(0.18, 0.45, h));
+            c = MixRgb(c, back, Smooth(0.62, 0.95, h));
+            // Rows of pale bean spots on the flank, staggered.
+            const double row = (h - 0.3) / 0.16;
+            const int ri = static_cast<int>(std::floor(row));
+            const double fx = (bx + 0.3 + (ri % 2) * 0.02) / 0.042;
+            const double dx = fx - std::floor(fx) - 0.5, dz = row - ri - 0.5;
+            if (h > 0.28 && h < 0.86 && bx > -0.30 && bx < 0.33 &&
+                dx * dx / 0.09 + dz * dz / 0.06 < 1.0)
+                c = MixRgb(c, spot, 0.8);
+            return c;
+        };
+        switch (table) {
+        case 0: return bodyAt(x, z);
+        case 1: return MixRgb(Rgb8(80, 110, 52), Rgb8(40, 66, 32), Frac(z, -0.007, 0.109));
+        case 2: return MixRgb(Rgb8(225, 218, 176), Rgb8(120, 140, 80), Frac(z, -0.05, 0.082) * 0.6);
+        case 3: return FinColor(Rgb8(120, 110, 56), Rgb8(150, 70, 40), Frac(z, 0.058, 0.164), Frac(x, 0.18, 0.38), 6, 0.6);
+        case 4: return FinColor(Rgb8(175, 130, 70), Rgb8(190, 90, 50), Frac(-z, 0.035, 0.125), Frac(x, -0.26, -0.1), 4, 0.5);
+        case 5: return FinColor(Rgb8(180, 128, 70), Rgb8(195, 90, 50), Frac(-z, 0.072, 0.164), Frac(x, -0.05, 0.014), 3, 0.5);
+        case 6: return FinColor(Rgb8(150, 110, 60), Rgb8(185, 80, 45), Frac(-z, 0.016, 0.162), Frac(x, 0.1, 0.35), 6, 0.6);
+        case 7: {
+            const double f = Frac(x, 0.318, 0.499);
+            Rgb c = FinColor(Rgb8(140, 112, 58), Rgb8(175, 80, 45), f, Frac(z, -0.066, 0.089), 7, 0.55);
+            if (Hash(std::floor(x * 90), std::floor(z * 90)) > 0.86 && f > 0.15)
+                c = MixRgb(c, Rgb8(40, 40, 20), 0.6);
+            return c;
+        }
+        case 8: return EyeColor(eyePart, x, z, Rgb8(226, 196, 70), Rgb8(60, 80, 40));
+        default: return Rgb8(60, 84, 40);
+        }
+    };
+    return s;
+}
+
+
+// ===================================================================================
+// Species 3: tall, flat and short, with a high swept dorsal fin, long ventral
+// filaments and a hanging anal fin; silver with dark vertical bars, red eyes.
+// ===================================================================================
+
+Species BuildSpecies3()
+{
+    const std::vector<Vec2> dorsal = SmoothLine({{-0.317, 0.062}, {-0.29, 0.11}, {-0.25, 0.155},
+                                                 {-0.20, 0.186}, {-0.14, 0.196}, {-0.08, 0.190},
+                                                 {-0.02, 0.168}, {0.03, 0.140}, {0.07, 0.112},
+                                                 {0.10, 0.088}, {0.125, 0.070}, {0.147, 0.055}});
+    const std::vector<Vec2> ventral = SmoothLine({{-0.317, 0.030}, {-0.30, -0.010}, {-0.27, -0.070},
+                                                  {-0.22, -0.140}, {-0.16, -0.178}, {-0.10, -0.190},
+                                                  {-0.04, -0.182}, {0.01, -0.155}, {0.05, -0.115},
+                                                  {0.085, -0.075}, {0.115, -0.041}, {0.147, -0.026}});
+    std::vector<Vec2> top, bottom;
+    std::vector<double> width;
+    const std::vector<Vec2> widthProfile = {{0, 0.55}, {0.15, 0.9}, {0.3, 1.0}, {0.55, 0.85},
+                                            {0.8, 0.5}, {1.0, 0.3}};
+    for (int c = 0; c < 16; ++c) {
+        const double x = Mix(-0.317, 0.147, c / 15.0);
+        top.push_back({x, Profile(dorsal, x)});
+        bottom.push_back({x, Profile(ventral, x)});
+        width.push_back(Profile(widthProfile, c / 15.0));
+    }
+    const std::vector<double> rings = Angles(0, 180, 10);
+    Part body = Loft("body", BodySections(top, bottom, width, 0.033, rings), rings);
+
+    auto grid = [](const std::string& name, const std::vector<std::vector<Vec3>>& rows) {
+        Part p{name, {}, {}, {}};
+        for (const auto& r : rows)
+            p.rings.push_back(RingOf(r));
+        GridNormals(p.rings);
+        return p;
+    };
+    // The mouth: small jaws in front of the head, columns from the tip back.
+    // The lower jaw's rows hold a sixth, unused point (a copy of the fifth).
+    Part lowerJaw = grid("lower jaw", {
+        {{-0.322, -0.006, 0.058}, {-0.317, -0.012, 0.060}, {-0.312, -0.016, 0.061}, {-0.306, -0.019, 0.062}, {-0.300, -0.020, 0.063}, {-0.300, -0.020, 0.063}},
+        {{-0.322, -0.004, 0.047}, {-0.317, -0.009, 0.048}, {-0.312, -0.013, 0.049}, {-0.306, -0.016, 0.050}, {-0.300, -0.017, 0.050}, {-0.300, -0.017, 0.050}},
+        {{-0.321, 0, 0.037}, {-0.317, 0, 0.036}, {-0.312, 0, 0.036}, {-0.306, 0, 0.037}, {-0.300, 0, 0.038}, {-0.300, 0, 0.038}},
+    });
+    Part upperJaw = grid("upper jaw", {
+        {{-0.312, 0, 0.062}, {-0.305, 0, 0.066}, {-0.298, 0, 0.070}, {-0.291, 0, 0.073}, {-0.283, 0, 0.075}, {-0.276, 0, 0.077}},
+        {{-0.312, -0.010, 0.056}, {-0.305, -0.015, 0.058}, {-0.298, -0.019, 0.060}, {-0.291, -0.022, 0.062}, {-0.283, -0.024, 0.063}, {-0.276, -0.025, 0.064}},
+        {{-0.311, -0.008, 0.051}, {-0.304, -0.013, 0.049}, {-0.297, -0.017, 0.046}, {-0.290, -0.020, 0.043}, {-0.283, -0.022, 0.040}, {-0.276, -0.023, 0.038}},
+    });
+
+    // Dorsal fin: a base band along the back, then a tall sail swept back.
+    const std::vector<Vec2> baseTop = SmoothLine({{-0.176, 0.232}, {-0.12, 0.256}, {-0.06, 0.270},
+                                                  {0.0, 0.276}, {0.05, 0.262}, {0.09, 0.205},
+                                                  {0.124, 0.070}});
+    Part dorsalBase{"dorsal base", {}, {}, {}};
+    {
+        std::vector<Vec3> r0, r1, r2;
+        for (int c = 0; c < 10; ++c) {
+            const double x = Mix(-0.176, 0.124, c / 9.0);
+            const double root = std::max(Profile(dorsal, x) - 0.004, 0.066);
+            const double edge = std::max(Profile(baseTop, x), root);
+            r0.push_back({x, -0.002, root});
+            r1.push_back({x, -0.002, (root + edge) / 2});
+            r2.push_back({x, -0.002, edge});
+        }
+        dorsalBase.rings = {RingOf(r0), RingOf(r1), RingOf(r2)};
+        FlatNormals(dorsalBase, {0, -1, 0});
+    }
+    Part dorsalSail{"dorsal sail", {}, {}, {}};
+    {
+        const std::vector<Vec3> bottomRow = Polyline({{-0.013, -0.002, 0.262}, {0.090, -0.002, 0.191}}, 5);
+        const std::vector<Vec3> topRow = {{0.185, -0.002, 0.500}, {0.195, -0.002, 0.497},
+                                          {0.205, -0.002, 0.492}, {0.215, -0.002, 0.485},
+                                          {0.225, -0.002, 0.476}};
+        for (int r = 0; r < 5; ++r) {
+            std::vector<Vec3> row;
+            const double t = r / 4.0;
+            for (int c = 0; c < 5; ++c) {
+                Vec3 p = Lerp(bottomRow[c], topRow[c], t);
+                p.x -= 0.03 * std::sin(t * kPi) * (1.0 - c / 4.0); // a bowed leading edge
+                row.push_back(p);
+            }
+            for (int c = 5; c < 10; ++c)
+                row.push_back(row[4]);
+            dorsalSail.rings.push_back(RingOf(row));
+        }
+        FlatNormals(dorsalSail, {0, -1, 0});
+    }
+
+    Part pectoral = Fin("pectoral fin",
+                        Polyline({{-0.170, -0.022, 0.020}, {-0.160, -0.022, -0.030}}, 7),
+                        SampleCurve({{-0.175, -0.040, 0.036}, {-0.140, -0.075, 0.025},
+                                     {-0.100, -0.090, -0.005}, {-0.081, -0.085, -0.040},
+                                     {-0.095, -0.065, -0.065}, {-0.130, -0.045, -0.073},
+                                     {-0.150, -0.030, -0.060}},
+                                    7),
+                        true, {0, -1, 0});
+    FitXZ(pectoral, -0.175, -0.081, -0.073, 0.036);
+    FitY(pectoral, 0.022, 0.090);
+    SheetNormals(pectoral, {0, -1, 0});
+    // Ventral filaments: columns from the throat to the tip, the two rings
+    // their front and rear edges.
+    Part ventralFin{"ventral fin",
+                    {RingOf(SampleCurve({{-0.204, -0.015, -0.129}, {-0.170, -0.022, -0.220},
+                                         {-0.110, -0.030, -0.340}, {-0.040, -0.038, -0.440},
+                                         {0.012, -0.042, -0.500}},
+                                        8)),
+                     RingOf(SampleCurve({{-0.172, -0.015, -0.140}, {-0.140, -0.022, -0.225},
+                                         {-0.085, -0.030, -0.345}, {-0.020, -0.038, -0.445},
+                                         {0.019, -0.042, -0.497}},
+                                        8))},
+                    {},
+                    {}};
+    FitXZ(ventralFin, -0.204, 0.019, -0.500, -0.129);
+    SheetNormals(ventralFin, {0, -1, 0});
+    Part anal = Fin("anal fin", AlongMidline(ventral, -0.093, 0.117, 8, 0.004, 0.002),
+                    SampleCurve({{-0.093, 0.002, -0.200}, {-0.040, 0.002, -0.310},
+                                 {0.020, 0.002, -0.420}, {0.060, 0.002, -0.463},
+                                 {0.090, 0.002, -0.350}, {0.105, 0.002, -0.200},
+                                 {0.117, 0.002, -0.060}},
+                                8),
+                    true, {0, 1, 0});
+    FitXZ(anal, -0.093, 0.117, -0.463, -0.045);
+    Part tail = Fin("tail fin", Polyline({{0.125, -0.003, 0.045}, {0.125, -0.003, -0.030}}, 15),
+                    SampleCurve({{0.140, -0.003, 0.055}, {0.220, -0.003, 0.115},
+                                 {0.322, -0.003, 0.153}, {0.285, -0.003, 0.070},
+                                 {0.265, -0.003, -0.010}, {0.280, -0.003, -0.100},
+                                 {0.322, -0.003, -0.187}, {0.220, -0.003, -0.120},
+                                 {0.140, -0.003, -0.050}},
+                                15),
+                    true, {0, -1, 0});
+    FitXZ(tail, 0.125, 0.322, -0.187, 0.153);
+    const double ex0 = -0.276, ex1 = -0.231, ez0 = 0.023, ez1 = 0.069;
+    Part eye{"eye",
+             {RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.027, 4, true)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.033, 4, true, 0.5)),
+              RingOf(Repeat({(ex0 + ex1) / 2, -0.037, (ez0 + ez1) / 2}, 5))},
+             {},
+             {}};
+    EyeNormals(eye, {(ex0 + ex1) / 2, -0.01, (ez0 + ez1) / 2});
+
+    Species s;
+    s.number = 3;
+    s.parts = {body, lowerJaw, upperJaw, dorsalBase, dorsalSail, pectoral, ventralFin, anal, tail, eye};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 1.006, 1.494, -0.176, 0.605);
+    AssignUv(p[1], 0.51, 0.60, 1.007, 1.08);
+    AssignUv(p[2], 0.61, 0.70, 1.007, 1.08);
+    AssignUv(p[3], 0.51, 0.994, 1.21, 1.40);
+    AssignUv(p[4], 0.51, 0.994, 1.41, 1.70);
+    AssignUv(p[5], 0.81, 0.994, 1.007, 1.20);
+    AssignUv(p[6], 0.006, 0.494, 1.615, 1.815);
+    AssignUv(p[7], 0.51, 0.75, 1.71, 1.994);
+    AssignUv(p[8], 0.76, 0.994, 1.71, 1.994);
+    AssignUv(p[9], 0.71, 0.80, 1.007, 1.09);
+    s.paintOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    s.ground = Rgb8(200, 204, 208);
+
+    const Part eyePart = p[9];
+    s.color = [top, bottom, eyePart](int table, double x, double z) -> Rgb {
+        // Dark bars: through the eye, mid-body, rear body, tail base. In the
+        // tall fins they sweep back with height.
+        auto bar = [](double bx) {
+            const double centres[4] = {-0.253, -0.095, 0.040, 0.128};
+            const double widths[4] = {0.020, 0.030, 0.026, 0.010};
+            double d = 0.0;
+            for (int i = 0; i < 4; ++i)
+                d = std::max(d, 1.0 - Smooth(widths[i] * 0.75, widths[i] * 1.25, std::fabs(bx - centres[i])));
+            return d;
+        };
+        const Rgb barColor = Rgb8(34, 34, 40);
+        const Rgb silver = Rgb8(222, 225, 228), back = Rgb8(168, 170, 160), belly = Rgb8(244, 244, 244);
+        switch (table) {
+        case 0: {
+            const double h = HeightIn(top, bottom, std::clamp(x, -0.317, 0.147), z);
+            Rgb c = MixRgb(belly, silver, Smooth(0.05, 0.4, h));
+            c = MixRgb(c, back, Smooth(0.7, 1.0, h));
+            return MixRgb(c, barColor, bar(x) * 0.92);
+        }
+        case 1: case 2: return MixRgb(Rgb8(210, 208, 200), Rgb8(150, 145, 140), Frac(z, 0.036, 0.077));
+        case 3: case 4: case 7: {
+            const double sweep = table == 7 ? -0.25 * (z + 0.05) : 0.35 * (z - 0.18);
+            Rgb c = MixRgb(Rgb8(205, 210, 214), Rgb8(150, 155, 160), table == 7 ? Frac(-z, 0.05, 0.46) : Frac(z, 0.07, 0.5));
+            c = MixRgb(c, barColor, bar(x - sweep) * 0.85);
+            return c;
+        }
+        case 5: { // clear: the flank shows through, lightened
+            const double h = HeightIn(top, bottom, x, z);
+            const Rgb flank = MixRgb(MixRgb(belly, silver, Smooth(0.05, 0.4, h)), barColor, bar(x) * 0.92);
+            return MixRgb(flank, Rgb8(235, 238, 240), 0.55);
+        }
+        case 6: return MixRgb(Rgb8(236, 236, 232), Rgb8(60, 60, 66), Smooth(0.7, 0.95, Frac(-z, 0.129, 0.5)));
+        case 8: {
+            const double f = Frac(x, 0.125, 0.322);
+            Rgb c = MixRgb(Rgb8(215, 218, 222), Rgb8(170, 174, 180), f);
+            c = MixRgb(c, barColor, bar(x) * 0.8);
+            return MixRgb(c, Rgb8(60, 62, 70), Smooth(0.08, 0.14, std::fabs(z - 0.0)) * Smooth(0.5, 0.9, f) * 0.6);
+        }
+        case 9: return EyeColor(eyePart, x, z, Rgb8(190, 40, 30), Rgb8(40, 40, 44));
+        default: return silver;
+        }
+    };
+    return s;
+}
+
+// ===================================================================================
+// Species 23: slender, with a small mouth that opens and closes, two dorsal
+// fins and two eyes that wander; pale gold with dark vertical bars.
+// ===================================================================================
+
+Species BuildSpecies23()
+{
+    const std::vector<Vec2> dorsal = Row({{-0.458, 0.033}, {-0.397, 0.06}, {-0.35, 0.077},
+        {-0.282, 0.093}, {-0.213, 0.098}, {-0.144, 0.097}, {-0.075, 0.093}, {-0.006, 0.085},
+        {0.063, 0.078}, {0.132, 0.071}, {0.201, 0.059}, {0.27, 0.051}, {0.297, 0.05}, {0.356, 0.051}});
+    const std::vector<Vec2> ventral = Row({{-0.425, -0.065}, {-0.397, -0.071}, {-0.35, -0.077},
+        {-0.282, -0.084}, {-0.213, -0.087}, {-0.144, -0.088}, {-0.075, -0.087}, {-0.006, -0.086},
+        {0.063, -0.081}, {0.132, -0.067}, {0.201, -0.041}, {0.27, -0.025}, {0.297, -0.024}, {0.354, -0.024}});
+    const std::vector<double> width = {0.676, 0.85, 0.95, 1.0, 1.0, 0.97, 0.9,
+                                       0.8, 0.68, 0.55, 0.42, 0.3, 0.24, 0.2};
+    std::vector<double> bulge(14, 0.0);
+    bulge[13] = 0.013;
+    const std::vector<double> rings = Angles(0, 180, 9);
+    const std::vector<Section> sections = BodySections(dorsal, ventral, width, 0.068, rings, bulge);
+    Part body = Loft("body", sections, rings);
+
+    // Snout cap and lower jaw share the body's first section and close on one
+    // lip line toward a small tip section.
+    const Section tip{-0.488, 0.002, -0.5, -0.022, 0.010};
+    const std::vector<Section> cap = CapSections(sections[0], tip, 4, false);
+    Part snout = Loft("snout cap", cap, std::vector<double>(rings.begin(), rings.begin() + 7));
+    Part jaw = Loft("lower jaw", cap, std::vector<double>(rings.begin() + 6, rings.end()));
+    Ring origin;
+    for (int c = 0; c < 4; ++c)
+        origin.push_back(Point{{0, 0, 0}, {0, 0, 0}, 0, 0});
+    jaw.rings.push_back(origin);
+    for (int c = 0; c < 4; ++c)
+        jaw.placeholders.push_back({3, c});
+
+    Part dorsalFin = Fin("dorsal fin", AlongMidline(dorsal, -0.108, 0.050, 14, -0.003, -0.002, 0.080),
+                         SampleCurve({{-0.108, -0.002, 0.100}, {-0.085, -0.002, 0.160},
+                                      {-0.060, -0.002, 0.183}, {-0.020, -0.002, 0.170},
+                                      {0.030, -0.002, 0.140}, {0.070, -0.002, 0.105},
+                                      {0.096, -0.002, 0.082}},
+                                     14),
+                         true, {0, -1, 0});
+    FitXZ(dorsalFin, -0.108, 0.096, 0.080, 0.183);
+    Part second = Fin("second dorsal", AlongMidline(dorsal, 0.177, 0.255, 9, -0.003, -0.001),
+                      SampleCurve({{0.180, -0.001, 0.066}, {0.200, -0.001, 0.083},
+                                   {0.235, -0.001, 0.078}, {0.260, -0.001, 0.056}},
+                                  9),
+                      true, {0, -1, 0});
+    FitXZ(second, 0.177, 0.260, 0.050, 0.083);
+    Part pectoral = Fin("pectoral -y", {{-0.312, -0.020, -0.021}, {-0.292, -0.022, -0.045}},
+                        SampleCurve({{-0.327, -0.050, -0.025}, {-0.300, -0.110, -0.045},
+                                     {-0.262, -0.164, -0.070}, {-0.225, -0.150, -0.086},
+                                     {-0.206, -0.100, -0.093}, {-0.220, -0.050, -0.082}},
+                                    6),
+                        true, {0, -1, 0});
+    FitXZ(pectoral, -0.327, -0.206, -0.093, -0.021);
+    FitY(pectoral, 0.020, 0.164);
+    SheetNormals(pectoral, {0, -0.3, -1});
+    Part pelvic = Fin("pelvic -y", {{-0.036, -0.019, -0.075}, {-0.006, -0.020, -0.071}},
+                      SampleCurve({{-0.044, -0.028, -0.100}, {-0.030, -0.040, -0.150},
+                                   {-0.005, -0.061, -0.183}, {0.025, -0.055, -0.165},
+                                   {0.048, -0.045, -0.120}},
+                                  8),
+                      true, {0, 1, 0});
+    FitXZ(pelvic, -0.044, 0.048, -0.183, -0.071);
+    FitY(pelvic, 0.019, 0.061);
+    SheetNormals(pelvic, {0.15, 1, -0.2});
+    Part anal = Fin("anal fin", AlongMidline(ventral, 0.115, 0.259, 14, 0.003, 0.002, -1, -0.030),
+                    SampleCurve({{0.115, 0.002, -0.080}, {0.150, 0.002, -0.114},
+                                 {0.190, 0.002, -0.104}, {0.230, 0.002, -0.070},
+                                 {0.259, 0.002, -0.035}},
+                                14),
+                    true, {0, 1, 0});
+    FitXZ(anal, 0.115, 0.259, -0.114, -0.030);
+    Part tail = Fin("tail fin",
+                    {{0.304, -0.003, 0.040}, {0.310, -0.003, 0.012}, {0.310, -0.003, -0.012},
+                     {0.304, -0.003, -0.036}},
+                    SampleCurve({{0.318, -0.003, 0.055}, {0.400, -0.003, 0.110},
+                                 {0.470, -0.003, 0.136}, {0.450, -0.003, 0.070},
+                                 {0.425, -0.003, 0.010}, {0.455, -0.003, -0.060},
+                                 {0.500, -0.003, -0.111}, {0.400, -0.003, -0.085},
+                                 {0.320, -0.003, -0.045}},
+                                20),
+                    true, {0, -1, 0});
+    FitXZ(tail, 0.304, 0.500, -0.111, 0.136);
+    // Eyes: the pupil (three distinct points), then two rings of eight.
+    const double ex0 = -0.448, ex1 = -0.401, ez0 = -0.025, ez1 = 0.023;
+    const double cx = (ex0 + ex1) / 2, cz = (ez0 + ez1) / 2, r = 0.006;
+    std::vector<Vec3> pupil;
+    for (int c = 0; c < 9; ++c) {
+        const int k = c < 4 ? 0 : c < 8 ? 1 : 2;
+        const double a = kPi / 2 + k * 2 * kPi / 3;
+        pupil.push_back({cx + r * std::cos(a), -0.051, cz + r * std::sin(a)});
+    }
+    Part eye{"eye -y",
+             {RingOf(pupil), RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.046, 8, true, 0.6)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.024, 8, true))},
+             {},
+             {}};
+    EyeNormals(eye, {cx, 0.0, cz});
+
+    Species s;
+    s.number = 23;
+    s.parts = {body, snout, jaw, dorsalFin, second, pectoral, MirroredCopy(pectoral, "pectoral +y"),
+               pelvic, MirroredCopy(pelvic, "pelvic +y"), anal, tail, eye, MirroredCopy(eye, "eye +y")};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.053, 0.994, 1.393, 1.717);
+    AssignUv(p[1], 0.006, 0.085, 1.476, 1.604);
+    AssignUv(p[2], 0.007, 0.093, 1.432, 1.513);
+    AssignUv(p[3], 0.006, 0.531, 1.729, 1.994);
+    AssignUv(p[4], 0.479, 0.686, 1.068, 1.150);
+    AssignUv(p[5], 0.322, 0.683, 1.162, 1.379, 1);
+    AssignUv(p[7], 0.006, 0.311, 1.006, 1.382);
+    AssignUv(p[9], 0.541, 0.991, 1.730, 1.994);
+    AssignUv(p[10], 0.696, 0.994, 1.006, 1.382);
+    AssignUv(p[11], 0.322, 0.461, 1.006, 1.150);
+    for (int k : {6, 8, 12}) { // the +y copies sample as their -y twins
+        const UvMap m = p[k - 1].uv;
+        for (size_t rr = 0; rr < p[k].rings.size(); ++rr)
+            for (size_t c = 0; c < p[k].rings[rr].size(); ++c) {
+                p[k].rings[rr][c].u = p[k - 1].rings[rr][c].u;
+                p[k].rings[rr][c].v = p[k - 1].rings[rr][c].v;
+            }
+        p[k].uv = m;
+    }
+    s.paintOrder = {0, 2, 1, 3, 4, 5, 7, 9, 10, 11};
+    s.ground = Rgb8(226, 210, 156);
+
+    const Part eyePart = p[11];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb pale = Rgb8(232, 214, 150), back = Rgb8(178, 150, 90), belly = Rgb8(246, 240, 222);
+        const Rgb barColor = Rgb8(44, 36, 30);
+        auto bar = [](double bx) {
+            const double centres[5] = {-0.330, -0.180, -0.030, 0.120, 0.262};
+            double d = 0.0;
+            for (double c : centres)
+                d = std::max(d, 1.0 - Smooth(0.018, 0.030, std::fabs(bx - c)));
+            return d;
+        };
+        switch (table) {
+        case 0: case 1: case 2: {
+            const double h = HeightIn(dorsal, ventral, std::clamp(x, -0.458, 0.356), z);
+            Rgb c = MixRgb(belly, pale, Smooth(0.1, 0.45, h));
+            c = MixRgb(c, back, Smooth(0.7, 1.0, h));
+            if (table == 0)
+                c = MixRgb(c, barColor, bar(x) * Smooth(0.0, 0.15, h) * 0.9);
+            return c;
+        }
+        case 3: case 4: return FinColor(Rgb8(236, 170, 100), Rgb8(50, 40, 34), Frac(z, 0.05, 0.183), Frac(x, -0.108, 0.26), 7, 0.7);
+        case 5: case 7: return FinColor(Rgb8(240, 190, 120), Rgb8(225, 140, 80), 0.3, Frac(x, -0.33, 0.05), 5, 0.9);
+        case 9: return FinColor(Rgb8(238, 176, 104), Rgb8(60, 46, 38), Frac(-z, 0.03, 0.114), Frac(x, 0.115, 0.259), 7, 0.72);
+        case 10: {
+            Rgb c = FinColor(Rgb8(236, 182, 110), Rgb8(210, 120, 70), Frac(x, 0.304, 0.5), Frac(z, -0.111, 0.136), 9, 0.8);
+            return MixRgb(c, barColor, 1.0 - Smooth(0.012, 0.02, std::fabs(x - 0.335)));
+        }
+        case 11: return EyeColor(eyePart, x, z, Rgb8(210, 205, 190), Rgb8(70, 60, 50));
+        default: return pale;
+        }
+    };
+    return s;
+}
+
+// ===================================================================================
+// Species 24: salmon-like, with jaws that open and close, a dorsal and an
+// adipose fin and a forked tail; a red body with a green head.
+// ===================================================================================
+
+Species BuildSpecies24()
+{
+    const std::vector<Vec2> dorsal = Row({{-0.388, 0.028}, {-0.375, 0.031}, {-0.273, 0.064},
+        {-0.202, 0.099}, {-0.13, 0.117}, {-0.044, 0.121}, {0.042, 0.099}, {0.128, 0.073},
+        {0.248, 0.044}, {0.315, 0.024}, {0.378, 0.027}, {0.411, 0.013}});
+    const std::vector<Vec2> ventral = Row({{-0.422, -0.081}, {-0.375, -0.103}, {-0.273, -0.131},
+        {-0.202, -0.143}, {-0.13, -0.149}, {-0.044, -0.147}, {0.042, -0.139}, {0.128, -0.127},
+        {0.243, -0.073}, {0.315, -0.053}, {0.379, -0.067}, {0.413, -0.048}});
+    const std::vector<double> width = {0.670, 0.65, 0.88, 1.0, 1.0, 0.95,
+                                       0.85, 0.72, 0.55, 0.40, 0.30, 0.25};
+    std::vector<double> bulge(12, 0.0);
+    bulge[11] = 0.0036;
+    const std::vector<double> rings = Angles(180, 0, 5); // belly to back
+    const std::vector<Section> sections = BodySections(dorsal, ventral, width, 0.0697, rings, bulge);
+    Part body = Loft("body", sections, rings);
+
+    // Upper head from the snout tip back to the body's first section.
+    const Section tip{-0.490, 0.000, -0.500, -0.030, 0.010};
+    Part upperHead = Loft("upper head", CapSections(sections[0], tip, 10, true), Degrees({0, 80, 160}));
+    // Lower jaw: a shell under the head, bottom midline first, its lip rising
+    // toward the tip inside the upper head.
+    Part jaw{"lower jaw", {}, {}, {}};
+    {
+        std::vector<Vec3> bottom, side, lip;
+        for (int c = 0; c < 7; ++c) {
+            const double f = c / 6.0;
+            const double x = Mix(-0.4951, -0.3939, f);
+            const double zb = Mix(-0.030, -0.0831, 1.0 - (1.0 - f) * (1.0 - f));
+            const double zl = Mix(-0.0079, -0.070, f);
+            const double yl = -0.0395 * (0.3 + 0.7 * std::sin(f * kPi / 2));
+            bottom.push_back({x, 0.0, zb});
+            side.push_back({x, 0.9 * yl, Mix(zb, zl, 0.45)});
+            lip.push_back({x, yl, zl});
+        }
+        jaw.rings = {RingOf(bottom), RingOf(side), RingOf(lip)};
+        GridNormals(jaw.rings);
+    }
+
+    Part dorsalFin = Fin("dorsal fin", AlongMidline(dorsal, -0.020, 0.105, 4, -0.004, -0.002, 0.082),
+                         {{-0.0262, -0.002, 0.150}, {0.010, -0.002, 0.1968},
+                          {0.060, -0.002, 0.175}, {0.1112, -0.002, 0.100}},
+                         true, {0, -1, 0});
+    FitXZ(dorsalFin, -0.0262, 0.1112, 0.0820, 0.1968);
+    Part adipose = Fin("adipose fin", AlongMidline(dorsal, 0.2411, 0.312, 5, -0.003, -0.001),
+                       {{0.2411, -0.001, 0.046}, {0.262, -0.001, 0.0514}, {0.285, -0.001, 0.050},
+                        {0.303, -0.001, 0.042}, {0.3162, -0.001, 0.031}},
+                       false, {0, -1, 0});
+    FitXZ(adipose, 0.2411, 0.3162, 0.0263, 0.0514);
+    Part pectoral = Fin("pectoral fins", Polyline({{-0.250, -0.0483, -0.106}, {-0.200, -0.0521, -0.112}}, 5),
+                        SampleCurve({{-0.2611, -0.080, -0.1044}, {-0.245, -0.130, -0.110},
+                                     {-0.222, -0.1716, -0.117}, {-0.195, -0.150, -0.1207},
+                                     {-0.1735, -0.090, -0.116}},
+                                    5),
+                        false, {0, 0, 1});
+    FitXZ(pectoral, -0.2611, -0.1735, -0.1207, -0.1044);
+    FitY(pectoral, 0.0483, 0.1716);
+    SheetNormals(pectoral, {0, 0, 1});
+    Part pelvic = Fin("pelvic fins", Polyline({{0.000, -0.030, -0.135}, {0.060, -0.028, -0.1318}}, 3),
+                      {{-0.0019, -0.060, -0.170}, {0.035, -0.0887, -0.1968}, {0.0707, -0.060, -0.175}},
+                      true, {0, 0, -1});
+    FitXZ(pelvic, -0.0019, 0.0707, -0.1968, -0.1318);
+    FitY(pelvic, 0.028, 0.0887);
+    SheetNormals(pelvic, {0, -0.5, -1});
+    Part anal = Fin("anal fin", AlongMidline(ventral, 0.170, 0.2929, 5, 0.004, 0.002, -1, -0.0563),
+                    SampleCurve({{0.1633, 0.002, -0.150}, {0.190, 0.002, -0.1802},
+                                 {0.230, 0.002, -0.160}, {0.262, 0.002, -0.110},
+                                 {0.2929, 0.002, -0.070}},
+                                5),
+                    true, {0, 1, 0});
+    FitXZ(anal, 0.1633, 0.2929, -0.1802, -0.0563);
+    Part tail = Fin("tail fin",
+                    SampleCurve({{0.3411, -0.002, 0.030}, {0.390, -0.002, 0.018},
+                                 {0.405, -0.002, 0.000}, {0.390, -0.002, -0.035},
+                                 {0.345, -0.002, -0.055}},
+                                11),
+                    SampleCurve({{0.360, -0.002, 0.050}, {0.430, -0.002, 0.090},
+                                 {0.490, -0.002, 0.106}, {0.465, -0.002, 0.050},
+                                 {0.445, -0.002, 0.000}, {0.455, -0.002, -0.050},
+                                 {0.500, -0.002, -0.1502}, {0.430, -0.002, -0.120},
+                                 {0.360, -0.002, -0.070}},
+                                11),
+                    false, {0, -1, 0});
+    FitXZ(tail, 0.3411, 0.500, -0.1502, 0.106);
+    const double ex0 = -0.4087, ex1 = -0.3744, ez0 = -0.0487, ez1 = -0.0126;
+    Part eye{"eyes",
+             {RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0465, 4, true)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0488, 4, true, 0.5)),
+              RingOf(Repeat({(ex0 + ex1) / 2, -0.0497, (ez0 + ez1) / 2}, 5))},
+             {},
+             {}};
+    EyeNormals(eye, {(ex0 + ex1) / 2, -0.01, (ez0 + ez1) / 2});
+
+    Species s;
+    s.number = 24;
+    s.parts = {body, upperHead, jaw, dorsalFin, adipose, pectoral, pelvic, anal, tail, eye};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.0059, 0.9941, 1.40, 1.75);
+    AssignUv(p[1], 0.006, 0.20, 1.76, 1.99);
+    AssignUv(p[2], 0.21, 0.40, 1.76, 1.99);
+    AssignUv(p[3], 0.41, 0.58, 1.76, 1.9941);
+    AssignUv(p[4], 0.59, 0.70, 1.76, 1.88);
+    AssignUv(p[5], 0.006, 0.30, 1.0068, 1.20, 1);
+    AssignUv(p[6], 0.31, 0.45, 1.0068, 1.20, 1);
+    AssignUv(p[7], 0.46, 0.62, 1.0068, 1.20);
+    AssignUv(p[8], 0.63, 0.99, 1.0068, 1.39);
+    AssignUv(p[9], 0.71, 0.80, 1.76, 1.85);
+    s.paintOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    s.ground = Rgb8(190, 36, 30);
+
+    const Part eyePart = p[9];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb red = Rgb8(206, 34, 30), darkRed = Rgb8(140, 22, 24), green = Rgb8(62, 112, 58),
+                  darkGreen = Rgb8(36, 74, 38);
+        switch (table) {
+        case 0: {
+            const double h = HeightIn(dorsal, ventral, std::clamp(x, -0.388, 0.411), z);
+            Rgb c = MixRgb(Rgb8(220, 60, 50), red, Smooth(0.0, 0.3, h));
+            c = MixRgb(c, darkRed, Smooth(0.75, 1.0, h));
+            // The green head ends in a slanted gill line.
+            const double gill = -0.29 + 0.03 * (h - 0.5);
+            const Rgb head = MixRgb(MixRgb(Rgb8(150, 170, 130), green, Smooth(0.0, 0.3, h)), darkGreen, Smooth(0.7, 1.0, h));
+            return MixRgb(head, c, Smooth(gill - 0.012, gill + 0.012, x));
+        }
+        case 1: return MixRgb(green, darkGreen, Frac(z, -0.08, 0.028));
+        case 2: return MixRgb(Rgb8(196, 210, 176), green, Frac(z, -0.0831, -0.0079) * 0.5);
+        case 3: return FinColor(Rgb8(150, 48, 36), darkGreen, Frac(z, 0.082, 0.1968), Frac(x, -0.026, 0.111), 5, 0.7);
+        case 4: return Rgb8(150, 40, 34);
+        case 5: return FinColor(Rgb8(170, 70, 50), Rgb8(90, 60, 40), Frac(-z, 0.1044, 0.1207), Frac(x, -0.26, -0.17), 4, 0.9);
+        case 6: return FinColor(Rgb8(190, 60, 44), Rgb8(110, 50, 36), Frac(-z, 0.1318, 0.1968), Frac(x, 0, 0.07), 3, 0.6);
+        case 7: return FinColor(Rgb8(196, 52, 40), Rgb8(120, 40, 30), Frac(-z, 0.0563, 0.1802), Frac(x, 0.163, 0.293), 4, 0.7);
+        case 8: {
+            const double f = Frac(x, 0.3411, 0.5);
+            return FinColor(MixRgb(Rgb8(150, 40, 32), Rgb8(58, 84, 50), Smooth(0.0, 0.45, f)), darkGreen, f,
+                            Frac(z, -0.15, 0.106), 8, 0.8);
+        }
+        case 9: return EyeColor(eyePart, x, z, Rgb8(226, 200, 60), Rgb8(40, 60, 36));
+        default: return red;
+        }
+    };
+    return s;
+}
+
+// ===================================================================================
+// Species 5: deep and flat, with long dorsal and anal fins, a small snout
+// mouth and a broad tail; royal blue with a black palette mark and a yellow
+// tail.
+// ===================================================================================
+
+Species BuildSpecies5()
+{
+    const std::vector<Vec2> dorsal = Row({{-0.442, 0.065}, {-0.393, 0.114}, {-0.339, 0.148},
+        {-0.272, 0.169}, {-0.205, 0.172}, {-0.138, 0.169}, {-0.072, 0.162}, {-0.005, 0.152},
+        {0.062, 0.136}, {0.129, 0.113}, {0.196, 0.081}, {0.263, 0.042}, {0.317, 0.03}, {0.339, 0.025}});
+    const std::vector<Vec2> ventral = Row({{-0.409, -0.142}, {-0.393, -0.154}, {-0.34, -0.182},
+        {-0.272, -0.199}, {-0.205, -0.198}, {-0.138, -0.201}, {-0.073, -0.204}, {-0.005, -0.183},
+        {0.062, -0.17}, {0.129, -0.142}, {0.196, -0.106}, {0.263, -0.055}, {0.317, -0.05}, {0.339, -0.044}});
+    const std::vector<double> width = {0.742, 0.88, 0.96, 1.0, 1.0, 0.98, 0.94,
+                                       0.88, 0.78, 0.66, 0.52, 0.38, 0.28, 0.22};
+    std::vector<double> bulge(14, 0.0);
+    bulge[0] = 0.005;
+    bulge[13] = 0.008;
+    const std::vector<double> rings = Degrees({0, 24, 46, 68, 90, 116, 137, 158, 180});
+    const std::vector<Section> sections = BodySections(dorsal, ventral, width, 0.058, rings, bulge);
+    Part body = Loft("body", sections, rings);
+
+    // Upper head (body rings 0 to 5) and lower jaw (rings 5 to 8), each from
+    // the body's first section to its own tip.
+    const Section upperTip{-0.470, -0.005, -0.490, -0.082, 0.012, -0.0175};
+    const Section lowerTip{-0.517, 0.053, -0.485, -0.100, 0.012};
+    Part upperHead = Loft("upper head", CapSections(sections[0], upperTip, 4, false),
+                          std::vector<double>(rings.begin(), rings.begin() + 6));
+    Part lowerJaw = Loft("lower jaw", CapSections(sections[0], lowerTip, 4, false),
+                         std::vector<double>(rings.begin() + 5, rings.end()));
+
+    // Dorsal fin: the edge, then the base 0.01 inside the back (Draw lifts it).
+    const std::vector<Vec2> height = {{-0.31, 0.020}, {-0.26, 0.075}, {-0.205, 0.085}, {0.0, 0.080},
+                                      {0.15, 0.075}, {0.25, 0.045}, {0.303, 0.020}};
+    Part dorsalFin{"dorsal fin", {}, {}, {}};
+    {
+        std::vector<Vec3> edge, base;
+        for (int k = 0; k < 11; ++k) {
+            const double xe = Mix(-0.310, 0.300, k / 10.0), xb = Mix(-0.306, 0.303, k / 10.0);
+            edge.push_back({xe, -0.003, Profile(dorsal, xe) + Profile(height, xe)});
+            base.push_back({xb, -0.003, Profile(dorsal, xb) - 0.01});
+        }
+        dorsalFin.rings = {RingOf(edge), RingOf(base)};
+        FlatNormals(dorsalFin, {0, -1, 0});
+    }
+    // Pectoral fin: its upper and lower edges from the tip (column 0) to the root.
+    Part pectoral{"pectoral fin",
+                  {RingOf(SampleCurve({{-0.190, -0.170, 0.030}, {-0.245, -0.120, 0.062},
+                                       {-0.300, -0.043, 0.070}},
+                                      8)),
+                   RingOf(SampleCurve({{-0.184, -0.178, -0.030}, {-0.240, -0.120, -0.075},
+                                       {-0.306, -0.043, -0.093}},
+                                      8))},
+                  {},
+                  {}};
+    FitXZ(pectoral, -0.306, -0.184, -0.093, 0.070);
+    FitY(pectoral, 0.043, 0.178);
+    SheetNormals(pectoral, {0, -1, 0});
+    // Pelvic fin: an outline of fifteen points fanned to five base points.
+    Part pelvic = Fin("pelvic fin",
+                      Polyline({{-0.250, -0.008, -0.190}, {-0.200, -0.010, -0.188}}, 5),
+                      SampleCurve({{-0.259, -0.012, -0.195}, {-0.245, -0.018, -0.235},
+                                   {-0.215, -0.021, -0.257}, {-0.185, -0.018, -0.235},
+                                   {-0.160, -0.010, -0.192}},
+                                  15),
+                      false, {0, 1, 0});
+    FitXZ(pelvic, -0.259, -0.160, -0.257, -0.187);
+    FitY(pelvic, 0.007, 0.021);
+    Part anal = Fin("anal fin", AlongMidline(ventral, -0.056, 0.300, 6, 0.004, 0.002, -1, -0.056),
+                    SampleCurve({{-0.056, 0.002, -0.215}, {0.020, 0.002, -0.235},
+                                 {0.090, 0.002, -0.239}, {0.160, 0.002, -0.220},
+                                 {0.230, 0.002, -0.170}, {0.307, 0.002, -0.080}},
+                                6),
+                    true, {0, 1, 0});
+    FitXZ(anal, -0.056, 0.307, -0.239, -0.056);
+    Part tail = Fin("tail fin", {{0.304, -0.001, 0.020}, {0.304, -0.001, -0.040}},
+                    {{0.345, -0.001, 0.050}, {0.450, -0.001, 0.078}, {0.470, -0.001, 0.020},
+                     {0.470, -0.001, -0.070}, {0.498, -0.001, -0.130}, {0.350, -0.001, -0.105}},
+                    true, {0, -1, 0});
+    FitXZ(tail, 0.304, 0.498, -0.130, 0.078);
+    // Eye: five pupil points (three distinct), then two closed rings of eight,
+    // the second the wider one toward the body.
+    const double ex0 = -0.394, ex1 = -0.348, ez0 = 0.043, ez1 = 0.091;
+    const double cx = (ex0 + ex1) / 2, cz = (ez0 + ez1) / 2;
+    std::vector<Vec3> pupil;
+    for (int k : {0, 0, 1, 1, 2}) {
+        const double a = kPi / 2 + k * 2 * kPi / 3;
+        pupil.push_back({cx + 0.008 * std::cos(a), -0.055, cz + 0.008 * std::sin(a)});
+    }
+    Part eye{"eye",
+             {RingOf(pupil), RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.050, 8, true, 0.55)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.036, 8, true))},
+             {},
+             {}};
+    EyeNormals(eye, {cx, 0.0, cz});
+
+    Species s;
+    s.number = 5;
+    s.parts = {body, lowerJaw, upperHead, dorsalFin, pectoral, pelvic, anal, tail, eye};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.072, 0.980, 1.028, 1.310);
+    AssignUv(p[1], 0.013, 0.170, 1.078, 1.147);
+    AssignUv(p[2], 0.006, 0.173, 1.129, 1.230);
+    AssignUv(p[3], 0.006, 0.994, 1.316, 1.497);
+    AssignUv(p[4], 0.006, 0.415, 1.696, 1.983);
+    AssignUv(p[5], 0.775, 0.985, 1.503, 1.579);
+    AssignUv(p[6], 0.066, 0.766, 1.513, 1.690);
+    AssignUv(p[7], 0.531, 0.989, 1.696, 1.942);
+    AssignUv(p[8], 0.775, 0.979, 1.585, 1.691);
+    s.paintOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    s.ground = Rgb8(30, 70, 200);
+
+    const Part eyePart = p[8];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb blue = Rgb8(28, 78, 214), lightBlue = Rgb8(70, 130, 236), black = Rgb8(12, 14, 28);
+        const Rgb yellow = Rgb8(252, 212, 24);
+        auto distance = [](double px, double ph, const std::vector<Vec2>& line) {
+            double best = 1e9;
+            for (size_t i = 0; i + 1 < line.size(); ++i) {
+                const Vec2 a = line[i], b = line[i + 1];
+                const double dx = b.x - a.x, dh = b.z - a.z;
+                double t = ((px - a.x) * dx + (ph - a.z) * dh) / (dx * dx + dh * dh);
+                t = std::clamp(t, 0.0, 1.0);
+                const double ex = px - (a.x + t * dx), eh = ph - (a.z + t * dh);
+                best = std::min(best, std::sqrt(ex * ex + eh * eh));
+            }
+            return best;
+        };
+        // The palette mark in (x, height/3): a band from behind the eye along
+        // the back to the tail, and a loop dropping below it.
+        const std::vector<Vec2> band = {{-0.35, 0.22}, {-0.25, 0.27}, {-0.05, 0.265}, {0.15, 0.24}, {0.34, 0.17}};
+        const std::vector<Vec2> loop = {{-0.12, 0.262}, {-0.02, 0.18}, {0.08, 0.15}, {0.20, 0.16}, {0.30, 0.17}};
+        auto bodyAt = [&](double bx, double bz) {
+            const double h = HeightIn(dorsal, ventral, std::clamp(bx, -0.442, 0.339), bz);
+            Rgb c = MixRgb(lightBlue, blue, Smooth(0.0, 0.5, h));
+            const double d = std::min(distance(bx, h / 3, band), distance(bx, h / 3, loop));
+            c = MixRgb(c, black, 1.0 - Smooth(0.018, 0.026, d));
+            // The tail root turns yellow.
+            return MixRgb(c, yellow, Smooth(0.29, 0.33, bx) * Smooth(0.3, 0.4, 1.0 - std::fabs(h - 0.5) * 2));
+        };
+        switch (table) {
+        case 0: return bodyAt(x, z);
+        case 1: case 2: return bodyAt(std::max(x, -0.442), z); // the face continues the flank
+        case 3: return MixRgb(MixRgb(Rgb8(36, 80, 206), Rgb8(20, 40, 140), Frac(z, 0.023, 0.257)), black,
+                              Smooth(0.7, 0.85, Frac(z, Profile(dorsal, x) - 0.01, Profile(dorsal, x) + 0.085)));
+        case 4: return MixRgb(Rgb8(40, 90, 210), yellow, Smooth(0.2, 0.7, Frac(x, -0.306, -0.184)));
+        case 5: return Rgb8(40, 80, 200);
+        case 6: return MixRgb(Rgb8(36, 80, 206), black, Smooth(0.75, 0.95, Frac(-z, 0.056, 0.239)));
+        case 7: {
+            const double f = Frac(z, -0.130, 0.078);
+            return MixRgb(yellow, black, std::max(Smooth(0.85, 0.96, f), Smooth(0.12, 0.03, f)) *
+                                             Smooth(0.4, 0.8, Frac(x, 0.304, 0.498)));
+        }
+        case 8: return EyeColor(eyePart, x, z, Rgb8(70, 60, 40), Rgb8(20, 40, 120));
+        default: return blue;
+        }
+    };
+    return s;
+}
+
+// ===================================================================================
+// Species 17: slender and streamlined with a forked tail, fan fins and a
+// two-piece mouth; grey, darker on the back, white below.
+// ===================================================================================
+
+Species BuildSpecies17()
+{
+    const std::vector<Vec2> dorsal = Row({{-0.455, 0.025}, {-0.425, 0.037}, {-0.392, 0.046},
+        {-0.352, 0.054}, {-0.298, 0.064}, {-0.244, 0.072}, {-0.19, 0.077}, {-0.123, 0.082},
+        {-0.056, 0.084}, {0.011, 0.079}, {0.065, 0.076}, {0.128, 0.072}, {0.187, 0.057},
+        {0.241, 0.04}, {0.295, 0.031}, {0.36, 0.026}});
+    const std::vector<Vec2> ventral = Row({{-0.452, -0.062}, {-0.442, -0.065}, {-0.408, -0.076},
+        {-0.353, -0.089}, {-0.312, -0.091}, {-0.244, -0.098}, {-0.19, -0.1}, {-0.123, -0.098},
+        {-0.056, -0.095}, {0.026, -0.089}, {0.066, -0.084}, {0.12, -0.078}, {0.187, -0.058},
+        {0.241, -0.047}, {0.295, -0.043}, {0.351, -0.038}});
+    const std::vector<double> width = {0.60, 0.72, 0.82, 0.90, 0.96, 1.0, 1.0, 0.97,
+                                       0.92, 0.84, 0.74, 0.62, 0.50, 0.40, 0.32, 0.26};
+    std::vector<double> bulge(16, 0.0);
+    bulge[0] = -0.0035;
+    bulge[15] = 0.0061;
+    const std::vector<double> rings = Angles(0, 180, 6); // back to belly
+    Part body = Loft("body", BodySections(dorsal, ventral, width, 0.0749, rings, bulge), rings);
+
+    // Snout: a quarter dome in front of the head. Rows from the mouth line up
+    // to the crown, columns from the front midline round to the side.
+    const double xc = -0.4486, a = 0.0495, b = 0.0479, zTop = 0.0253;
+    std::vector<std::vector<Vec3>> dome;
+    for (int i = 0; i < 5; ++i) {
+        const double psi = kPi / 2 * i / 4;
+        std::vector<Vec3> row;
+        for (int j = 0; j < 7; ++j) {
+            const double phi = kPi / 2 * j / 6;
+            const double zMouth = Mix(-0.057, -0.0172, std::sin(phi));
+            const double r = i == 4 ? 0.0 : std::cos(psi);
+            row.push_back({xc - a * r * std::cos(phi), j == 0 || i == 4 ? 0.0 : -b * r * std::sin(phi),
+                           zMouth + (zTop - zMouth) * std::sin(psi)});
+        }
+        dome.push_back(row);
+    }
+    Part snout{"snout", {}, {}, {}};
+    for (const auto& row : dome)
+        snout.rings.push_back(RingOf(row));
+    GridNormals(snout.rings);
+    // Lower jaw: its side edge runs along the mouth line, narrower; then the
+    // bottom midline.
+    Part jaw{"lower jaw", {}, {}, {}};
+    {
+        std::vector<Vec3> edge, bottom;
+        for (int j = 0; j < 7; ++j) {
+            const Vec3 m = dome[0][j];
+            edge.push_back({m.x, m.y * 0.0369 / 0.0479, m.z});
+            bottom.push_back({Mix(-0.500, -0.4486, j / 6.0), 0.0, Mix(-0.0616, -0.060, j / 6.0)});
+        }
+        jaw.rings = {RingOf(edge), RingOf(bottom)};
+        GridNormals(jaw.rings);
+    }
+
+    Part dorsalFin = Fin("dorsal fin", AlongMidline(dorsal, -0.0837, 0.015, 6, -0.003, -0.001, 0.0766),
+                         {{-0.080, -0.001, 0.110}, {-0.060, -0.001, 0.181}, {-0.040, -0.001, 0.165},
+                          {-0.015, -0.001, 0.130}, {0.008, -0.001, 0.100}, {0.0249, -0.001, 0.080}},
+                         true, {0, -1, 0});
+    FitXZ(dorsalFin, -0.0837, 0.0249, 0.0766, 0.1810);
+    auto fan = [](const std::string& name, Vec3 r0, Vec3 r1, const std::vector<Vec3>& outline,
+                  Box box, double inner, double outer, Vec3 toward) {
+        std::vector<Vec3> root = Repeat(r0, 6);
+        for (int k = 0; k < 6; ++k)
+            root.push_back(r1);
+        Part p = Fin(name, root, SampleCurve(outline, 12), false, toward);
+        FitXZ(p, box.x0, box.x1, box.z0, box.z1);
+        FitY(p, inner, outer);
+        SheetNormals(p, toward);
+        return p;
+    };
+    Part pectoral = fan("pectoral fins", {-0.262, -0.0633, 0.015}, {-0.232, -0.0710, -0.008},
+                        {{-0.2756, -0.075, 0.035}, {-0.255, -0.092, 0.0809}, {-0.205, -0.1117, 0.065},
+                         {-0.160, -0.105, 0.025}, {-0.1342, -0.090, -0.008}, {-0.175, -0.080, -0.0261},
+                         {-0.215, -0.074, -0.020}},
+                        {-0.2756, -0.1342, 0, 0, -0.0261, 0.0809}, 0.0633, 0.1117, {0, -1, 0});
+    Part pelvic = fan("pelvic fins", {-0.165, -0.032, -0.093}, {-0.115, -0.030, -0.0891},
+                      {{-0.1829, -0.040, -0.110}, {-0.170, -0.060, -0.150}, {-0.140, -0.0835, -0.181},
+                       {-0.110, -0.072, -0.172}, {-0.0765, -0.050, -0.120}, {-0.090, -0.036, -0.095}},
+                      {-0.1829, -0.0765, 0, 0, -0.1810, -0.0891}, 0.030, 0.0835, {0, -1, -0.5});
+    Part anal = Fin("anal fin", AlongMidline(ventral, 0.0898, 0.2267, 8, 0.004, 0.001, -1, -0.0502),
+                    SampleCurve({{0.0898, 0.001, -0.120}, {0.110, 0.001, -0.1689},
+                                 {0.140, 0.001, -0.150}, {0.170, 0.001, -0.110},
+                                 {0.200, 0.001, -0.075}, {0.2267, 0.001, -0.055}},
+                                8),
+                    true, {0, 1, 0});
+    FitXZ(anal, 0.0898, 0.2267, -0.1689, -0.0502);
+    Part tail = Fin("tail fin",
+                    SampleCurve({{0.3042, -0.001, 0.030}, {0.330, -0.001, 0.012},
+                                 {0.335, -0.001, -0.010}, {0.330, -0.001, -0.030},
+                                 {0.3042, -0.001, -0.042}},
+                                20),
+                    SampleCurve({{0.330, -0.001, 0.050}, {0.420, -0.001, 0.090},
+                                 {0.4995, -0.001, 0.1073}, {0.450, -0.001, 0.050},
+                                 {0.410, -0.001, 0.000}, {0.450, -0.001, -0.060},
+                                 {0.4995, -0.001, -0.1179}, {0.420, -0.001, -0.100},
+                                 {0.330, -0.001, -0.060}},
+                                20),
+                    false, {0, -1, 0});
+    FitXZ(tail, 0.3042, 0.4995, -0.1179, 0.1073);
+    const double ex0 = -0.4554, ex1 = -0.4128, ez0 = -0.0366, ez1 = 0.0126;
+    Part eye{"eyes",
+             {RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.050, 5, true)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.060, 5, true, 0.5)),
+              RingOf(Repeat({(ex0 + ex1) / 2, -0.0659, (ez0 + ez1) / 2}, 6))},
+             {},
+             {}};
+    EyeNormals(eye, {(ex0 + ex1) / 2, -0.02, (ez0 + ez1) / 2});
+
+    Species s;
+    s.number = 17;
+    s.parts = {body, snout, jaw, dorsalFin, pectoral, pelvic, anal, tail, eye};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.0059, 0.9941, 1.40, 1.75);
+    AssignUv(p[1], 0.006, 0.20, 1.76, 1.99);
+    AssignUv(p[2], 0.21, 0.40, 1.76, 1.99);
+    AssignUv(p[3], 0.41, 0.58, 1.76, 1.9941);
+    AssignUv(p[4], 0.006, 0.30, 1.0059, 1.20);
+    AssignUv(p[5], 0.31, 0.60, 1.0059, 1.20);
+    AssignUv(p[6], 0.61, 0.80, 1.0059, 1.20);
+    AssignUv(p[7], 0.006, 0.60, 1.21, 1.39);
+    AssignUv(p[8], 0.71, 0.80, 1.76, 1.85);
+    s.paintOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    s.ground = Rgb8(150, 156, 166);
+
+    const Part eyePart = p[8];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb back = Rgb8(72, 80, 92), flank = Rgb8(168, 174, 186), belly = Rgb8(238, 238, 242);
+        const Rgb fin = Rgb8(120, 126, 138), finEdge = Rgb8(60, 64, 74);
+        switch (table) {
+        case 0: {
+            const double h = HeightIn(dorsal, ventral, std::clamp(x, -0.455, 0.36), z);
+            Rgb c = MixRgb(belly, flank, Smooth(0.15, 0.42, h));
+            c = MixRgb(c, back, Smooth(0.62, 0.9, h));
+            // A faint lateral line.
+            return MixRgb(c, Rgb8(110, 116, 128), (1.0 - Smooth(0.01, 0.03, std::fabs(h - 0.58))) * 0.5);
+        }
+        case 1: return MixRgb(Rgb8(150, 156, 168), back, Frac(z, -0.057, 0.0253));
+        case 2: return Rgb8(226, 226, 230);
+        case 3: return FinColor(fin, finEdge, Frac(z, 0.0766, 0.181), Frac(x, -0.084, 0.025), 5, 0.6);
+        case 4: case 5: return FinColor(Rgb8(150, 156, 166), finEdge, 0.5, Frac(x, -0.28, -0.07), 6, 0.9);
+        case 6: return FinColor(fin, finEdge, Frac(-z, 0.05, 0.169), Frac(x, 0.09, 0.227), 5, 0.7);
+        case 7: {
+            const double f = Frac(x, 0.3042, 0.4995);
+            return FinColor(fin, finEdge, f, Frac(z, -0.118, 0.107), 9, 0.65);
+        }
+        case 8: return EyeColor(eyePart, x, z, Rgb8(200, 204, 210), Rgb8(60, 64, 72));
+        default: return flank;
+        }
+    };
+    return s;
+}
+} // namespace fishgen
