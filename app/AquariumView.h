@@ -42,6 +42,10 @@ extern const float g_lightPosition[3];
 // and renderbuffer limits, at most 2048.
 int MaxShadowSizeFor(int maxTextureSize, int maxRenderbufferSize);
 
+// The fixed texture, shading, light, material and blending state that every
+// frame starts from (lighting itself is switched on by the shadow set-up).
+void SetFixedGLState();
+
 // The shadow-map size for a client size: each side reduced to the largest
 // power of two not above it unless non-power-of-two textures are available,
 // then held within 1..maxSize (a zero side, as the first size message of a

@@ -1,5 +1,6 @@
 #include "tools/viewer/ModelViewer.h"
 
+#include "app/AquariumView.h"
 #include "app/Assets.h"
 
 #include <GL/glu.h>
@@ -23,31 +24,13 @@ std::map<std::string, ViewerFactory>& Registry()
 constexpr int kWidth = 960;
 constexpr int kHeight = 600;
 
-// The program's fixed light and material state.
+// The program's fixed state, with lighting on as the passes leave it.
 void SetSceneState()
 {
-    glEnable(GL_TEXTURE_2D);
-    glShadeModel(GL_SMOOTH);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-    glEnable(GL_DEPTH_TEST);
-    const GLfloat ambient[] = {0.6f, 0.6f, 1.0f, 1.0f};
-    const GLfloat diffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
-    const GLfloat specular[] = {0.2f, 0.2f, 0.2f, 1.0f};
-    const GLfloat position[] = {0.0f, 100.0f, 0.0f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
+    SetFixedGLState();
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glEnable(GL_COLOR_MATERIAL);
-    glColor4f(1, 1, 1, 1);
 }
 
 void SetCamera()
