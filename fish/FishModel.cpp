@@ -528,6 +528,19 @@ void CFishModel::EndBody()
     gls::PopMatrix();
 }
 
+void CFishModel::SwayingFinStrip(const FishPart& part, int columns, const FishColumnMap* map, const float* turn,
+                                 const float* body, const float* wave, int waveRow)
+{
+    FishStrip(columns, [&](int c) {
+        RotateObjectMatrix(map[c].Of(turn), 0, 0, 1);
+        const float sway = map[c].Of(body);
+        for (int r = 0; r < 2; ++r) {
+            const float dy = wave && r == waveRow ? sway + wave[c] : sway;
+            EmitPoint(part.At(r, c), false, 0, dy, 0);
+        }
+    });
+}
+
 // ---- class, kind and slot tables -------------------------------------------------
 
 // clang-format off

@@ -33,7 +33,12 @@ struct FishWaveInit {
 // What SetSwimWave writes into one block; amplitudes and steps marked scaled
 // are multiplied by the speed factor f (1.5, or 1 for a slow target).
 struct FishSwimWave {
-    enum : unsigned char { kSetAmplitude = 1, kScaleAmplitude = 2, kScaleStep = 4 };
+    enum : unsigned char {
+        kSetAmplitude = 1,
+        kScaleAmplitude = 2,
+        kScaleStep = 4,
+        kFullyScaled = kSetAmplitude | kScaleAmplitude | kScaleStep,
+    };
     int block;
     float frequency;
     float amplitude;
@@ -97,6 +102,51 @@ struct FishClassInfo {
     bool boundsClearWallHit; // SetBounds also forgets the last wall (species 3)
 };
 
+// The behaviour choices of FishClassInfo, as one value a group shares.
+struct FishBehaviour {
+    FishTurnLimit turnLimit;
+    bool depthBandTurns;
+    bool pitchStepCommands;
+    bool wanders;
+    FishWanderToggle wanderToggle;
+    bool boundsClearWallHit;
+};
+
+constexpr FishBehaviour kGenericFishBehaviour{FishTurnLimit::Clamp, false, false, true, FishWanderToggle::Flip, false};
+// Species 6 and its twins.
+constexpr FishBehaviour kPitchStepFishBehaviour{FishTurnLimit::Clamp, false, true, true, FishWanderToggle::Flip,
+                                                false};
+// Species 15, 18, 19 and 23.
+constexpr FishBehaviour kDepthBandFishBehaviour{FishTurnLimit::Clamp, true, false, true, FishWanderToggle::Flip,
+                                                false};
+// Species 7, 8, 9 and 24.
+constexpr FishBehaviour kSpeciesNineFishBehaviour{FishTurnLimit::Clamp, true, true, true, FishWanderToggle::Flip,
+                                                  false};
+
+// A drawn class's constants: its row, its wave tables (counted here) and its
+// behaviour. Both ramp blocks take `rampSlope`.
+template <int WaveCount, int SwimWaveCount>
+constexpr FishClassInfo DrawnFishClass(FishClassId id, bool drawsTargets, bool hasRampBlocks, float rampSlope,
+                                       const FishWaveInit (&waves)[WaveCount],
+                                       const FishSwimWave (&swimWaves)[SwimWaveCount],
+                                       const FishBehaviour& behaviour)
+{
+    return FishClassInfo{&g_fishClassTable[id],
+                         drawsTargets,
+                         hasRampBlocks,
+                         {rampSlope, rampSlope},
+                         waves,
+                         WaveCount,
+                         swimWaves,
+                         SwimWaveCount,
+                         behaviour.turnLimit,
+                         behaviour.depthBandTurns,
+                         behaviour.pitchStepCommands,
+                         behaviour.wanders,
+                         behaviour.wanderToggle,
+                         behaviour.boundsClearWallHit};
+}
+
 // Amplitude laws of the sine wave functions.
 struct FishWaveLaw {
     enum Kind : unsigned char {
@@ -139,6 +189,13 @@ struct FishPart {
     int ringCount;
 
     const FishVertex& At(int ring, int column) const { return rings[ring].points[column]; }
+};
+
+// A fin column's place on the body: one segment (a == b) or the mean of two,
+// for both its turn angle and its body sway.
+struct FishColumnMap {
+    int a, b;
+    float Of(const float* values) const { return (values[a] + values[b]) * 0.5f; }
 };
 
 // The base of every fish class. Fields follow the family record; those a class
@@ -206,6 +263,12 @@ public:
                    p.nz, p.u, p.v);
     }
 
+    // A fin that sways with the body: column c is turned and swayed as its
+    // mapped body segments, and `wave` (null for none) is added to row
+    // `waveRow` (0 or 1) of the part.
+    void SwayingFinStrip(const FishPart& part, int columns, const FishColumnMap* map, const float* turn,
+                         const float* body, const float* wave, int waveRow);
+
     const FishClassInfo& ClassInfo() const { return *m_class; }
 
     // ---- the record ----------------------------------------------------------
@@ -256,13 +319,6 @@ protected:
 
 private:
     const FishClassInfo* m_class;
-};
-
-// A fin column's place on the body: one segment (a == b) or the mean of two,
-// for both its turn angle and its body sway.
-struct FishColumnMap {
-    int a, b;
-    float Of(const float* values) const { return (values[a] + values[b]) * 0.5f; }
 };
 
 // One GL_QUAD_STRIP of `columns` columns; column(c) emits that column's pair of

@@ -12,24 +12,11 @@ const FishWaveInit kWaves[] = {
 
 const FishSwimWave kSwimWaves[] = {
     {0, 0.2617994f, 0.0f, 0.7853981f, FishSwimWave::kScaleStep},
-    {5, 0.1963495f, 0.01f, 0.5235987f,
-     FishSwimWave::kSetAmplitude | FishSwimWave::kScaleAmplitude | FishSwimWave::kScaleStep},
+    {5, 0.1963495f, 0.01f, 0.5235987f, FishSwimWave::kFullyScaled},
 };
 
-constexpr FishClassInfo kSpecies17{&g_fishClassTable[kFishSpecies17],
-                                   true,
-                                   true,
-                                   {0.003f, 0.003f},
-                                   kWaves,
-                                   static_cast<int>(sizeof kWaves / sizeof kWaves[0]),
-                                   kSwimWaves,
-                                   static_cast<int>(sizeof kSwimWaves / sizeof kSwimWaves[0]),
-                                   FishTurnLimit::Clamp,
-                                   false,
-                                   false,
-                                   true,
-                                   FishWanderToggle::Flip,
-                                   false};
+constexpr FishClassInfo kSpecies17 =
+    DrawnFishClass(kFishSpecies17, true, true, 0.003f, kWaves, kSwimWaves, kGenericFishBehaviour);
 
 // Everything in model units, whatever the size: i x slope.
 const FishRampLaw kMouthRamp{true, false, 0};
@@ -112,12 +99,7 @@ void CFishSpecies17::Draw(int variant)
     }
 
     // 7. Anal fin.
-    FishStrip(8, [&](int c) {
-        RotateObjectMatrix(kAnalMap[c].Of(turn), 0, 0, 1);
-        const float sway = kAnalMap[c].Of(body);
-        EmitPoint(mesh[kFish17Anal].At(0, c), false, 0, sway, 0);
-        EmitPoint(mesh[kFish17Anal].At(1, c), false, 0, sway, 0);
-    });
+    SwayingFinStrip(mesh[kFish17Anal], 8, kAnalMap, turn, body, nullptr, 1);
 
     // 8. Tail fin, the edge first, on the last segment.
     RotateObjectMatrix(turn[15], 0, 0, 1);

@@ -15,30 +15,16 @@ const FishWaveInit kWaves[] = {
     {10, 0.3141592f, 0.02f, 0.7853981f}, // tail fin
 };
 
-constexpr unsigned char kScaled =
-    FishSwimWave::kSetAmplitude | FishSwimWave::kScaleAmplitude | FishSwimWave::kScaleStep;
 const FishSwimWave kSwimWaves[] = {
-    {0, 0.2617994f, 0.1f, 0.7853981f, kScaled},
-    {3, 0.6283185f, 0.015f, 0.3926991f, kScaled},
-    {5, 0.1963495f, 0.01f, 0.5235987f, kScaled},
+    {0, 0.2617994f, 0.1f, 0.7853981f, FishSwimWave::kFullyScaled},
+    {3, 0.6283185f, 0.015f, 0.3926991f, FishSwimWave::kFullyScaled},
+    {5, 0.1963495f, 0.01f, 0.5235987f, FishSwimWave::kFullyScaled},
 };
 
 // The behaviour that species 15, 18 and 19 share: the generic rules, with the
 // depth-band turn.
-constexpr FishClassInfo kSpecies23{&g_fishClassTable[kFishSpecies23],
-                                   true,
-                                   true,
-                                   {0.003f, 0.003f},
-                                   kWaves,
-                                   static_cast<int>(sizeof kWaves / sizeof kWaves[0]),
-                                   kSwimWaves,
-                                   static_cast<int>(sizeof kSwimWaves / sizeof kSwimWaves[0]),
-                                   FishTurnLimit::Clamp,
-                                   true,
-                                   false,
-                                   true,
-                                   FishWanderToggle::Flip,
-                                   false};
+constexpr FishClassInfo kSpecies23 =
+    DrawnFishClass(kFishSpecies23, true, true, 0.003f, kWaves, kSwimWaves, kDepthBandFishBehaviour);
 
 // Mouth ramps: c x slope, unscaled; the parts scale the offsets.
 const FishRampLaw kMouthRamp{true, false, 0};

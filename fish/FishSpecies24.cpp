@@ -13,30 +13,16 @@ const FishWaveInit kWaves[] = {
     {10, 0.3141592f, 0.02f, 0.7853981f}, // tail fin
 };
 
-constexpr unsigned char kScaled =
-    FishSwimWave::kSetAmplitude | FishSwimWave::kScaleAmplitude | FishSwimWave::kScaleStep;
 const FishSwimWave kSwimWaves[] = {
     {0, 0.2617994f, 0.0f, 0.7853981f, FishSwimWave::kScaleStep},
-    {3, 0.6283185f, 0.015f, 0.3926991f, kScaled},
-    {5, 0.1963495f, 0.01f, 0.5235987f, kScaled},
+    {3, 0.6283185f, 0.015f, 0.3926991f, FishSwimWave::kFullyScaled},
+    {5, 0.1963495f, 0.01f, 0.5235987f, FishSwimWave::kFullyScaled},
 };
 
 // The behaviour of the species 7, 8 and 9 group: generic rules with the
 // depth-band turn and the one-degree pitch steps.
-constexpr FishClassInfo kSpecies24{&g_fishClassTable[kFishSpecies24],
-                                   true,
-                                   true,
-                                   {0.003f, 0.003f},
-                                   kWaves,
-                                   static_cast<int>(sizeof kWaves / sizeof kWaves[0]),
-                                   kSwimWaves,
-                                   static_cast<int>(sizeof kSwimWaves / sizeof kSwimWaves[0]),
-                                   FishTurnLimit::Clamp,
-                                   true,
-                                   true,
-                                   true,
-                                   FishWanderToggle::Flip,
-                                   false};
+constexpr FishClassInfo kSpecies24 =
+    DrawnFishClass(kFishSpecies24, true, true, 0.003f, kWaves, kSwimWaves, kSpeciesNineFishBehaviour);
 
 // The jaw ramps fill every entry: size x slope x (n - i).
 const FishRampLaw kJawRamp{false, true, 0};
@@ -129,20 +115,10 @@ void CFishSpecies24::Draw()
         });
 
     // 8. Anal fin.
-    FishStrip(5, [&](int c) {
-        RotateObjectMatrix(kAnalMap[c].Of(turn), 0, 0, 1);
-        const float sway = kAnalMap[c].Of(body);
-        EmitPoint(mesh[kFish24Anal].At(0, c), false, 0, sway, 0);
-        EmitPoint(mesh[kFish24Anal].At(1, c), false, 0, sway + anal[c], 0);
-    });
+    SwayingFinStrip(mesh[kFish24Anal], 5, kAnalMap, turn, body, anal, 1);
 
     // 9. Tail fin, the edge first.
-    FishStrip(11, [&](int c) {
-        RotateObjectMatrix(kTailMap[c].Of(turn), 0, 0, 1);
-        const float sway = kTailMap[c].Of(body);
-        EmitPoint(mesh[kFish24Tail].At(0, c), false, 0, sway + tail[c], 0);
-        EmitPoint(mesh[kFish24Tail].At(1, c), false, 0, sway, 0);
-    });
+    SwayingFinStrip(mesh[kFish24Tail], 11, kTailMap, turn, body, tail, 0);
 
     // 10. Eyes: two strips, then their mirrored copies.
     RotateObjectMatrix(turn[0], 0, 0, 1);

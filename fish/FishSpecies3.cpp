@@ -24,20 +24,9 @@ const FishSwimWave kSwimWaves[] = {
 
 // Starts level at heading 0 (no target draws); its turn limit wraps, and its
 // SetBounds forgets the last wall.
-constexpr FishClassInfo kSpecies3{&g_fishClassTable[kFishSpecies3],
-                                  false,
-                                  true,
-                                  {0.003f, 0.003f},
-                                  kWaves,
-                                  static_cast<int>(sizeof kWaves / sizeof kWaves[0]),
-                                  kSwimWaves,
-                                  static_cast<int>(sizeof kSwimWaves / sizeof kSwimWaves[0]),
-                                  FishTurnLimit::Wrap,
-                                  false,
-                                  false,
-                                  true,
-                                  FishWanderToggle::Flip,
-                                  true};
+constexpr FishBehaviour kSpecies3Behaviour{FishTurnLimit::Wrap, false, false, true, FishWanderToggle::Flip, true};
+constexpr FishClassInfo kSpecies3 =
+    DrawnFishClass(kFishSpecies3, false, true, 0.003f, kWaves, kSwimWaves, kSpecies3Behaviour);
 
 // Its ramps fill every entry and leave out the size factor, as do its waves:
 // the parts scale each offset with the table position.

@@ -16,27 +16,15 @@ const FishWaveInit kWaves[] = {
 
 const FishSwimWave kSwimWaves[] = {
     {0, 0.19634953f, 0.0f, 0.5235987f, FishSwimWave::kScaleStep},
-    {3, 0.7853981f, 0.02f, 0.7853981f,
-     FishSwimWave::kSetAmplitude | FishSwimWave::kScaleAmplitude | FishSwimWave::kScaleStep},
+    {3, 0.7853981f, 0.02f, 0.7853981f, FishSwimWave::kFullyScaled},
     {4, 0.19634953f, 0.0f, 0.5235987f, FishSwimWave::kScaleStep},
     {6, 0.19634953f, 0.0f, 0.5235987f, FishSwimWave::kScaleStep},
 };
 
 // No ramp blocks; every wander event closes the mouth.
-constexpr FishClassInfo kSpecies5{&g_fishClassTable[kFishSpecies5],
-                                  true,
-                                  false,
-                                  {0.0f, 0.0f},
-                                  kWaves,
-                                  static_cast<int>(sizeof kWaves / sizeof kWaves[0]),
-                                  kSwimWaves,
-                                  static_cast<int>(sizeof kSwimWaves / sizeof kSwimWaves[0]),
-                                  FishTurnLimit::Clamp,
-                                  false,
-                                  false,
-                                  true,
-                                  FishWanderToggle::Close,
-                                  false};
+constexpr FishBehaviour kSpecies5Behaviour{FishTurnLimit::Clamp, false, false, true, FishWanderToggle::Close, false};
+constexpr FishClassInfo kSpecies5 =
+    DrawnFishClass(kFishSpecies5, true, false, 0.0f, kWaves, kSwimWaves, kSpecies5Behaviour);
 
 const FishWaveLaw kUnsized{FishWaveLaw::Constant, 0, 0.0f, 1.0f, false};
 

@@ -15,8 +15,7 @@ const FishWaveInit kWaves[] = {
 
 const FishSwimWave kSwimWaves[] = {
     {0, 0.2617994f, 0.0f, 0.7853981f, FishSwimWave::kScaleStep},
-    {3, 0.6283185f, 0.015f, 0.3926991f,
-     FishSwimWave::kSetAmplitude | FishSwimWave::kScaleAmplitude | FishSwimWave::kScaleStep},
+    {3, 0.6283185f, 0.015f, 0.3926991f, FishSwimWave::kFullyScaled},
     {4, 0.0981748f, 0.0f, 0.3926991f, FishSwimWave::kScaleStep},
 };
 
@@ -24,20 +23,7 @@ const FishSwimWave kSwimWaves[] = {
 // pitch command that also knows the one-degree steps.
 constexpr FishClassInfo Species6Like(FishClassId id)
 {
-    return FishClassInfo{&g_fishClassTable[id],
-                         true,
-                         true,
-                         {0.003f, 0.003f},
-                         kWaves,
-                         static_cast<int>(sizeof kWaves / sizeof kWaves[0]),
-                         kSwimWaves,
-                         static_cast<int>(sizeof kSwimWaves / sizeof kSwimWaves[0]),
-                         FishTurnLimit::Clamp,
-                         false,
-                         true,
-                         true,
-                         FishWanderToggle::Flip,
-                         false};
+    return DrawnFishClass(id, true, true, 0.003f, kWaves, kSwimWaves, kPitchStepFishBehaviour);
 }
 
 constexpr FishClassInfo kSpecies6 = Species6Like(kFishSpecies6);
@@ -107,12 +93,7 @@ void CFishSpecies6::Draw(int variant)
     }
 
     // 4. Dorsal fin: root, then the edge with its own wave on top of the body's.
-    FishStrip(9, [&](int c) {
-        RotateObjectMatrix(kDorsalMap[c].Of(turn), 0, 0, 1);
-        const float sway = kDorsalMap[c].Of(body);
-        EmitPoint(mesh[kFish6Dorsal].At(0, c), false, 0, sway, 0);
-        EmitPoint(mesh[kFish6Dorsal].At(1, c), false, 0, sway + dorsal[c], 0);
-    });
+    SwayingFinStrip(mesh[kFish6Dorsal], 9, kDorsalMap, turn, body, dorsal, 1);
 
     // 5. Pectoral fins beat up and down.
     RotateObjectMatrix(turn[1], 0, 0, 1);
@@ -131,20 +112,10 @@ void CFishSpecies6::Draw(int variant)
         });
 
     // 7. Anal fin.
-    FishStrip(7, [&](int c) {
-        RotateObjectMatrix(kAnalMap[c].Of(turn), 0, 0, 1);
-        const float sway = kAnalMap[c].Of(body);
-        EmitPoint(mesh[kFish6Anal].At(0, c), false, 0, sway, 0);
-        EmitPoint(mesh[kFish6Anal].At(1, c), false, 0, sway + anal[c], 0);
-    });
+    SwayingFinStrip(mesh[kFish6Anal], 7, kAnalMap, turn, body, anal, 1);
 
     // 8. Tail fin: the edge first, carrying the tail wave.
-    FishStrip(9, [&](int c) {
-        RotateObjectMatrix(kTailMap[c].Of(turn), 0, 0, 1);
-        const float sway = kTailMap[c].Of(body);
-        EmitPoint(mesh[kFish6Tail].At(0, c), false, 0, sway + tail[c], 0);
-        EmitPoint(mesh[kFish6Tail].At(1, c), false, 0, sway, 0);
-    });
+    SwayingFinStrip(mesh[kFish6Tail], 9, kTailMap, turn, body, tail, 0);
 
     // 9. Eyes, outer ring to middle ring to centre.
     RotateObjectMatrix(turn[0], 0, 0, 1);

@@ -19,47 +19,36 @@ void EmitIndexedMesh(const IndexedMesh& mesh, float sx, float sy, float sz)
     gls::End();
 }
 
-namespace {
+// ---- what the clusters share --------------------------------------------------
 
-// The mesh turned 225 degrees about z, then by the cluster's rotation; the
-// caller's push and pop undo it.
-void DrawClusterMesh(const IndexedMesh& mesh, const float scale[3], const float rotation[3])
+CMeshCluster::CMeshCluster(const IndexedMesh& mesh, float scale, float rotation)
+    : PlacementFields(scale, rotation), m_layoutScale{0.0f, 0.0f, 0.0f},
+      m_layoutRotation{0.0f, 0.0f, 0.0f}, m_mesh(&mesh)
+{
+}
+
+CMeshCluster::~CMeshCluster() = default;
+
+int CMeshCluster::DrawMesh()
 {
     gls::Rotatef(225.0f, 0.0f, 0.0f, 1.0f);
-    gls::Rotatef(rotation[0], 1.0f, 0.0f, 0.0f);
-    gls::Rotatef(rotation[1], 0.0f, 1.0f, 0.0f);
-    gls::Rotatef(rotation[2], 0.0f, 0.0f, 1.0f);
-    EmitIndexedMesh(mesh, scale[0], scale[1], scale[2]);
+    gls::Rotatef(m_rotation[0], 1.0f, 0.0f, 0.0f);
+    gls::Rotatef(m_rotation[1], 0.0f, 1.0f, 0.0f);
+    gls::Rotatef(m_rotation[2], 0.0f, 0.0f, 1.0f);
+    EmitIndexedMesh(*m_mesh, m_scale[0], m_scale[1], m_scale[2]);
+    return 0;
 }
-
-void StorePlacement(PlacementFields& p, float sx, float sy, float sz, float rx, float ry,
-                    float rz)
-{
-    p.m_scale[0] = sx, p.m_scale[1] = sy, p.m_scale[2] = sz;
-    p.m_rotation[0] = rx, p.m_rotation[1] = ry, p.m_rotation[2] = rz;
-}
-
-} // namespace
 
 // ---- twig cluster --------------------------------------------------------------
 
-CTwigCluster::CTwigCluster()
-    : PlacementFields(10.0f, 10.0f), m_layoutScale{0.0f, 0.0f, 0.0f},
-      m_layoutRotation{0.0f, 0.0f, 0.0f}
-{
-}
-
-CTwigCluster::~CTwigCluster() = default;
+CTwigCluster::CTwigCluster() : CMeshCluster(g_twigMesh, 10.0f, 10.0f) {}
 
 GLuint CTwigCluster::Init(float scaleX, float scaleY, float scaleZ, float rotationX,
                           float rotationY, float rotationZ)
 {
-    StorePlacement(*this, scaleX, scaleY, scaleZ, rotationX, rotationY, rotationZ);
+    StorePlacement(scaleX, scaleY, scaleZ, rotationX, rotationY, rotationZ);
     m_geometryList = BuildLists();
-    m_greenLayersList = BuildGreenColorLayers();
-    m_warmLayersList = BuildWarmColorLayers();
-    m_fadingLayersList = BuildFadingColorLayers();
-    return m_fadingLayersList;
+    return BuildColorLayerLists();
 }
 
 GLuint CTwigCluster::BuildLists()
@@ -87,26 +76,14 @@ GLuint CTwigCluster::BuildLists()
     });
 }
 
-int CTwigCluster::DrawMesh()
-{
-    DrawClusterMesh(g_twigMesh, m_scale, m_rotation);
-    return 0;
-}
-
 // ---- decoration cluster --------------------------------------------------------
 
-CDecorationCluster::CDecorationCluster()
-    : PlacementFields(10.0f, 10.0f), m_layoutScale{0.0f, 0.0f, 0.0f},
-      m_layoutRotation{0.0f, 0.0f, 0.0f}
-{
-}
-
-CDecorationCluster::~CDecorationCluster() = default;
+CDecorationCluster::CDecorationCluster() : CMeshCluster(g_decorationMesh, 10.0f, 10.0f) {}
 
 GLuint CDecorationCluster::Init(float scaleX, float scaleY, float scaleZ, float rotationX,
                                 float rotationY, float rotationZ)
 {
-    StorePlacement(*this, scaleX, scaleY, scaleZ, rotationX, rotationY, rotationZ);
+    StorePlacement(scaleX, scaleY, scaleZ, rotationX, rotationY, rotationZ);
     m_geometryList = BuildLists();
     return m_geometryList;
 }
@@ -114,29 +91,21 @@ GLuint CDecorationCluster::Init(float scaleX, float scaleY, float scaleZ, float 
 GLuint CDecorationCluster::BuildLists()
 {
     return CompilePlantList("decoration cluster", [this] {
-        gls::PushMatrix();
-        gls::Translatef(0.0f, 5.0f, 0.0f);
-        gls::Scalef(1.0f, 2.0f, 1.0f);
-        gls::Rotatef(-92.0f, 1.0f, 0.0f, 0.0f);
-        gls::Rotatef(62.0f, 0.0f, 0.0f, 1.0f);
-        DrawMesh();
-        gls::PopMatrix();
-
-        gls::PushMatrix();
-        gls::Translatef(5.0f, 0.0f, 0.0f);
-        gls::Scalef(1.5f, 1.0f, 1.0f);
-        gls::Rotatef(-92.0f, 1.0f, 0.0f, 0.0f);
-        gls::Rotatef(-62.0f, 0.0f, 0.0f, 1.0f);
-        DrawMesh();
-        gls::PopMatrix();
-
-        gls::PushMatrix();
-        gls::Translatef(10.0f, 4.0f, 1.0f);
-        gls::Scalef(1.1f, 2.2f, 1.3f);
-        gls::Rotatef(-92.0f, 1.0f, 0.0f, 0.0f);
-        gls::Rotatef(-45.0f, 0.0f, 0.0f, 1.0f);
-        DrawMesh();
-        gls::PopMatrix();
+        // Three copies stood up (-92 degrees about x), each turned about z.
+        static const struct {
+            float tx, ty, tz, sx, sy, sz, angle;
+        } copies[3] = {{0.0f, 5.0f, 0.0f, 1.0f, 2.0f, 1.0f, 62.0f},
+                       {5.0f, 0.0f, 0.0f, 1.5f, 1.0f, 1.0f, -62.0f},
+                       {10.0f, 4.0f, 1.0f, 1.1f, 2.2f, 1.3f, -45.0f}};
+        for (const auto& c : copies) {
+            gls::PushMatrix();
+            gls::Translatef(c.tx, c.ty, c.tz);
+            gls::Scalef(c.sx, c.sy, c.sz);
+            gls::Rotatef(-92.0f, 1.0f, 0.0f, 0.0f);
+            gls::Rotatef(c.angle, 0.0f, 0.0f, 1.0f);
+            DrawMesh();
+            gls::PopMatrix();
+        }
 
         gls::PushMatrix();
         gls::Translatef(3.0f, -1.0f, 1.0f);
@@ -148,31 +117,16 @@ GLuint CDecorationCluster::BuildLists()
     });
 }
 
-int CDecorationCluster::DrawMesh()
-{
-    DrawClusterMesh(g_decorationMesh, m_scale, m_rotation);
-    return 0;
-}
-
 // ---- upright cluster -----------------------------------------------------------
 
-CUprightCluster::CUprightCluster()
-    : PlacementFields(50.0f, 10.0f), m_layoutScale{0.0f, 0.0f, 0.0f},
-      m_layoutRotation{0.0f, 0.0f, 0.0f}
-{
-}
-
-CUprightCluster::~CUprightCluster() = default;
+CUprightCluster::CUprightCluster() : CMeshCluster(g_uprightMesh, 50.0f, 10.0f) {}
 
 GLuint CUprightCluster::Init(float scaleX, float scaleY, float scaleZ, float rotationX,
                              float rotationY, float rotationZ)
 {
-    StorePlacement(*this, scaleX, scaleY, scaleZ, rotationX, rotationY, rotationZ);
+    StorePlacement(scaleX, scaleY, scaleZ, rotationX, rotationY, rotationZ);
     m_geometryList = BuildLists();
-    m_greenLayersList = BuildGreenColorLayers();
-    m_warmLayersList = BuildWarmColorLayers();
-    m_fadingLayersList = BuildFadingColorLayers();
-    return m_fadingLayersList;
+    return BuildColorLayerLists();
 }
 
 GLuint CUprightCluster::BuildLists()
@@ -210,12 +164,6 @@ GLuint CUprightCluster::BuildLists()
         DrawMesh();
         gls::PopMatrix();
     });
-}
-
-int CUprightCluster::DrawMesh()
-{
-    DrawClusterMesh(g_uprightMesh, m_scale, m_rotation);
-    return 0;
 }
 
 // ---- mesh list set and scene parameters ------------------------------------------

@@ -13,46 +13,51 @@ struct IndexedMesh;
 // One begin/end of triangles; positions multiplied by (sx, sy, sz).
 void EmitIndexedMesh(const IndexedMesh& mesh, float sx, float sy, float sz);
 
-class CTwigCluster : public PlacementFields {
+// What the three clusters share: the placement, layout values nothing reads,
+// and the mesh their copies are of.
+class CMeshCluster : public PlacementFields {
+public:
+    virtual ~CMeshCluster();
+    // The mesh turned 225 degrees about z, then by the placement's rotation,
+    // scaled by the placement's scale; the caller's push and pop undo it.
+    int DrawMesh();
+
+    float m_layoutScale[3];
+    float m_layoutRotation[3];
+
+protected:
+    CMeshCluster(const IndexedMesh& mesh, float scale, float rotation);
+
+private:
+    const IndexedMesh* m_mesh;
+};
+
+class CTwigCluster : public CMeshCluster {
 public:
     CTwigCluster();
-    virtual ~CTwigCluster();
     // Stores the placement, compiles the geometry list and the three colour
     // layer lists; returns the fading list's name.
     GLuint Init(float scaleX, float scaleY, float scaleZ, float rotationX, float rotationY,
                 float rotationZ);
     GLuint BuildLists();
-    int DrawMesh();
-
-    float m_layoutScale[3];
-    float m_layoutRotation[3];
 };
 
-class CDecorationCluster : public PlacementFields {
+class CDecorationCluster : public CMeshCluster {
 public:
     CDecorationCluster();
-    virtual ~CDecorationCluster();
     // Stores the placement and compiles the geometry list; returns its name.
     GLuint Init(float scaleX, float scaleY, float scaleZ, float rotationX, float rotationY,
                 float rotationZ);
     GLuint BuildLists();
-    int DrawMesh();
-
-    float m_layoutScale[3];
-    float m_layoutRotation[3];
 };
 
-class CUprightCluster : public PlacementFields {
+class CUprightCluster : public CMeshCluster {
 public:
     CUprightCluster();
-    virtual ~CUprightCluster();
+    // As the twig cluster's.
     GLuint Init(float scaleX, float scaleY, float scaleZ, float rotationX, float rotationY,
                 float rotationZ);
     GLuint BuildLists();
-    int DrawMesh();
-
-    float m_layoutScale[3];
-    float m_layoutRotation[3];
 };
 
 class CMeshListSet {

@@ -83,9 +83,20 @@ PlacementFields::PlacementFields(float scale, float rotation)
 GLuint PlacementFields::InitPlacement(float scaleX, float scaleY, float scaleZ, float rotationX,
                                       float rotationY, float rotationZ)
 {
+    StorePlacement(scaleX, scaleY, scaleZ, rotationX, rotationY, rotationZ);
+    m_geometryList = NoGeometryList();
+    return BuildColorLayerLists();
+}
+
+void PlacementFields::StorePlacement(float scaleX, float scaleY, float scaleZ, float rotationX,
+                                     float rotationY, float rotationZ)
+{
     m_scale[0] = scaleX, m_scale[1] = scaleY, m_scale[2] = scaleZ;
     m_rotation[0] = rotationX, m_rotation[1] = rotationY, m_rotation[2] = rotationZ;
-    m_geometryList = NoGeometryList();
+}
+
+GLuint PlacementFields::BuildColorLayerLists()
+{
     m_greenLayersList = BuildGreenColorLayers();
     m_warmLayersList = BuildWarmColorLayers();
     m_fadingLayersList = BuildFadingColorLayers();

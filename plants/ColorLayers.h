@@ -44,6 +44,12 @@ protected:
     ~PlacementFields() = default;
     PlacementFields(const PlacementFields&) = default;
     PlacementFields& operator=(const PlacementFields&) = default;
+
+    void StorePlacement(float scaleX, float scaleY, float scaleZ, float rotationX, float rotationY,
+                        float rotationZ);
+    // Compiles the green, warm and fading lists in that order; returns the
+    // fading list's name.
+    GLuint BuildColorLayerLists();
 };
 
 // A decoration that is only placed: nothing draws it.

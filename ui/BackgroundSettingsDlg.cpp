@@ -7,8 +7,8 @@
 #include "platform/Profile.h"
 #include "platform/Rand.h"
 #include "ui/CheckIconButton.h"
+#include "ui/HiddenListWnd.h"
 #include "ui/IconButton.h"
-#include "ui/SkinnedFrame.h"
 #include "ui/UiResources.h"
 
 #include <SOIL/SOIL.h>
@@ -28,13 +28,8 @@ const char* const kImagesSection = "Custom Images";
 
 namespace {
 
-constexpr int kBackgroundTimerId = 1;
-constexpr int kTimerPeriodMs = 200;
 constexpr unsigned kPictureFlags =
     SOIL_FLAG_MIPMAPS | SOIL_FLAG_INVERT_Y | SOIL_FLAG_COMPRESS_TO_DXT | SOIL_FLAG_NTSC_SAFE_RGB;
-
-const wxColour kListBackground(207, 184, 130);
-const wxColour kListText(0, 0, 255);
 
 bool IsOn(const std::string& text)
 {
@@ -93,7 +88,7 @@ GLuint LoadPictureTexture(const std::string& path, std::string* why)
 
 // ---- the window ----------------------------------------------------------------
 
-class CBackgroundSettingsWnd : public CSkinnedDialog {
+class CBackgroundSettingsWnd : public CHiddenListWnd {
 public:
     explicit CBackgroundSettingsWnd(CBackgroundSettingsDlg* owner);
 
@@ -108,10 +103,6 @@ public:
         }
     }
 
-    // The behaviour is going: events still queued for the window do nothing.
-    void Detach() { m_owner = nullptr; }
-
-    wxBitmap m_background;
     CIconButton* m_removeAllButton = nullptr;
     CIconButton* m_removeButton = nullptr;
     CIconButton* m_addButton = nullptr;
@@ -119,50 +110,17 @@ public:
     CCheckIconButton* m_repeatAllCheck = nullptr;
     CCheckIconButton* m_repeatOneCheck = nullptr;
     CCheckIconButton* m_ownImageCheck = nullptr;
-    wxListCtrl* m_list = nullptr;
     wxTextCtrl* m_interval = nullptr;
-    // Set while the behaviour changes the selection itself.
-    bool m_selecting = false;
-
-protected:
-    void PaintBackground(wxDC& dc) override
-    {
-        dc.SetBackground(wxBrush(GetBackgroundColour()));
-        dc.Clear();
-        const wxRect client(wxPoint(kSkinFrameX, kSkinClientTop), SkinClientSize());
-        if (m_background.IsOk()) {
-            wxDCClipper clip(dc, client);
-            dc.DrawBitmap(m_background, client.x, client.y, false);
-        }
-    }
-    void OnEnterKey() override
-    {
-        if (m_owner)
-            m_owner->OnOK();
-    }
-    void OnEscapeKey() override
-    {
-        if (m_owner)
-            m_owner->OnCancel();
-    }
-    void OnCloseBox() override
-    {
-        if (m_owner)
-            m_owner->OnClose();
-    }
 
 private:
+    // Null once the behaviour has gone.
+    CBackgroundSettingsDlg* Owner() const { return static_cast<CBackgroundSettingsDlg*>(m_owner); }
     void OnButton(wxCommandEvent& event);
-
-    CBackgroundSettingsDlg* m_owner;
 };
 
 CBackgroundSettingsWnd::CBackgroundSettingsWnd(CBackgroundSettingsDlg* owner)
-    : CSkinnedDialog("Tidelume Screensaver - Background Settings", "Custom Backgrounds(V1.9.1)", 50,
-                     248, 135),
-      m_owner(owner)
+    : CHiddenListWnd(owner, "Tidelume Screensaver - Background Settings", "Custom Backgrounds(V1.9.1)", 248, 135)
 {
-    m_background = LoadBitmapResource(IDB_AQUARIUM_BACKGROUND);
     auto check = [this](int id, int x, int y, int w, int h) {
         auto* c = new CCheckIconButton();
         c->Create(this, id, "", ClientRectDu(x, y, w, h));
@@ -177,17 +135,10 @@ CBackgroundSettingsWnd::CBackgroundSettingsWnd(CBackgroundSettingsDlg* owner)
     AddClientLabel("Repeat All", 160, 13, 34, 8);
     AddClientLabel("Random ", 211, 13, 30, 8);
 
-    const wxRect list = ClientRectDu(10, 26, 231, 87);
-    m_list = new wxListCtrl(this, IDC_IMAGE_LIST, list.GetPosition(), list.GetSize(),
-                            wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_EDIT_LABELS | wxBORDER_SIMPLE);
-    auto button = [this](int id, const char* caption, int x, int y, int w, int h) {
-        auto* b = new CIconButton();
-        b->Create(this, id, caption, ClientRectDu(x, y, w, h));
-        return b;
-    };
-    m_addButton = button(IDC_ADD_IMAGE, "Add Image", 7, 117, 55, 11);
-    m_removeButton = button(IDC_REMOVE_IMAGE, "Remove Image", 62, 117, 65, 11);
-    m_removeAllButton = button(IDC_REMOVE_ALL_IMAGES, "Remove All", 128, 117, 55, 11);
+    CreateList(IDC_IMAGE_LIST, 10, 26, 231, 87);
+    m_addButton = CreateButton(IDC_ADD_IMAGE, "Add Image", 7, 117, 55, 11);
+    m_removeButton = CreateButton(IDC_REMOVE_IMAGE, "Remove Image", 62, 117, 65, 11);
+    m_removeAllButton = CreateButton(IDC_REMOVE_ALL_IMAGES, "Remove All", 128, 117, 55, 11);
 
     const wxRect interval = ClientRectDu(214, 117, 18, 12);
     m_interval = new wxTextCtrl(this, IDC_IMAGE_INTERVAL, "", interval.GetPosition(), interval.GetSize(),
@@ -197,42 +148,28 @@ CBackgroundSettingsWnd::CBackgroundSettingsWnd(CBackgroundSettingsDlg* owner)
 
     Bind(wxEVT_BUTTON, &CBackgroundSettingsWnd::OnButton, this);
     m_interval->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        if (!m_owner)
-            return;
-        m_owner->SetIntervalText(m_interval->GetValue().utf8_string());
+        if (CBackgroundSettingsDlg* owner = Owner())
+            owner->SetIntervalText(m_interval->GetValue().utf8_string());
     });
-    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
-        if (!m_owner)
-            return;
-        m_owner->m_selectedRow = static_cast<int>(event.GetIndex());
-        if (!m_selecting)
-            m_owner->OnListClick();
-    });
-    m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent& event) {
-        if (!m_owner)
-            return;
-        if (m_owner->m_selectedRow == event.GetIndex())
-            m_owner->m_selectedRow = -1;
-    });
-    m_list->Bind(wxEVT_LIST_END_LABEL_EDIT, [](wxListEvent& event) { event.Veto(); });
 }
 
 void CBackgroundSettingsWnd::OnButton(wxCommandEvent& event)
 {
-    if (!m_owner)
+    CBackgroundSettingsDlg* const owner = Owner();
+    if (!owner)
         return;
     const int id = event.GetId();
     // The checks have toggled themselves before their command arrives.
     if (CCheckIconButton* check = Check(id))
-        m_owner->SetCheck(id, check->GetCheck() != 0);
+        owner->SetCheck(id, check->GetCheck() != 0);
     switch (id) {
-    case IDC_OWN_IMAGE: m_owner->OnOwnImageClicked(); break;
-    case IDC_IMAGE_REPEAT_ONE: m_owner->OnRepeatOneCheck(); break;
-    case IDC_IMAGE_REPEAT_ALL: m_owner->OnRepeatAllCheck(); break;
-    case IDC_IMAGE_RANDOM: m_owner->OnRandomCheck(); break;
-    case IDC_ADD_IMAGE: m_owner->OnAddImage(); break;
-    case IDC_REMOVE_IMAGE: m_owner->OnRemoveImage(); break;
-    case IDC_REMOVE_ALL_IMAGES: m_owner->OnRemoveAll(); break;
+    case IDC_OWN_IMAGE: owner->OnOwnImageClicked(); break;
+    case IDC_IMAGE_REPEAT_ONE: owner->OnRepeatOneCheck(); break;
+    case IDC_IMAGE_REPEAT_ALL: owner->OnRepeatAllCheck(); break;
+    case IDC_IMAGE_RANDOM: owner->OnRandomCheck(); break;
+    case IDC_ADD_IMAGE: owner->OnAddImage(); break;
+    case IDC_REMOVE_IMAGE: owner->OnRemoveImage(); break;
+    case IDC_REMOVE_ALL_IMAGES: owner->OnRemoveAll(); break;
     default: event.Skip(); break;
     }
 }
@@ -243,49 +180,19 @@ CBackgroundSettingsDlg::CBackgroundSettingsDlg() : CBackgroundSettingsDlg(LoadPi
 
 CBackgroundSettingsDlg::CBackgroundSettingsDlg(TextureLoader loader) : m_loader(std::move(loader)) {}
 
-CBackgroundSettingsDlg::~CBackgroundSettingsDlg()
+CHiddenListWnd* CBackgroundSettingsDlg::MakeWindow()
 {
-    m_timer.reset(); // stops it
-    if (m_pWindow) {
-        m_pWindow->Unbind(wxEVT_TIMER, &CBackgroundSettingsDlg::OnTimerEvent, this, kBackgroundTimerId);
-        m_pWindow->Detach();
-        m_pWindow->Destroy();
-        m_pWindow = nullptr;
-    }
+    return new CBackgroundSettingsWnd(this);
 }
 
-wxDialog* CBackgroundSettingsDlg::Window() const
+CBackgroundSettingsWnd* CBackgroundSettingsDlg::Wnd() const
 {
-    return m_pWindow;
-}
-
-bool CBackgroundSettingsDlg::Create()
-{
-    if (m_pWindow)
-        return true;
-    m_pWindow = new CBackgroundSettingsWnd(this);
-    m_pWindow->Hide();
-    OnInitDialog(IniPath());
-    m_timer = std::make_unique<wxTimer>(m_pWindow, kBackgroundTimerId);
-    m_pWindow->Bind(wxEVT_TIMER, &CBackgroundSettingsDlg::OnTimerEvent, this, kBackgroundTimerId);
-    m_timer->Start(kTimerPeriodMs);
-    return true;
-}
-
-void CBackgroundSettingsDlg::ShowCentred()
-{
-    if (!m_pWindow)
-        return;
-    m_pWindow->CentreOnScreen();
-    m_pWindow->Show();
-    m_pWindow->Raise();
+    return static_cast<CBackgroundSettingsWnd*>(ListWindow());
 }
 
 void CBackgroundSettingsDlg::OnInitDialog(const std::string& iniPath)
 {
-    if (CBackgroundSettingsWnd* w = m_pWindow) {
-        w->m_list->SetBackgroundColour(kListBackground);
-        w->m_list->SetForegroundColour(kListText);
+    if (CBackgroundSettingsWnd* w = Wnd()) {
         w->m_list->InsertColumn(0, "Backgrounds Directory", wxLIST_FORMAT_CENTRE, 320);
         w->m_list->InsertColumn(1, "State", wxLIST_FORMAT_CENTRE, 50);
         w->m_ownImageCheck->SetIcons(IDI_CHECK_ON, IDI_CHECK_OFF);
@@ -312,8 +219,8 @@ void CBackgroundSettingsDlg::SetCheck(int id, bool on)
     case IDC_IMAGE_RANDOM: m_random = on; break;
     default: return;
     }
-    if (m_pWindow)
-        m_pWindow->Check(id)->SetCheck(on ? 1 : 0);
+    if (Wnd())
+        Wnd()->Check(id)->SetCheck(on ? 1 : 0);
 }
 
 bool CBackgroundSettingsDlg::IsChecked(int id) const
@@ -330,8 +237,8 @@ bool CBackgroundSettingsDlg::IsChecked(int id) const
 void CBackgroundSettingsDlg::SetIntervalText(const std::string& text)
 {
     m_intervalText = text;
-    if (m_pWindow && m_pWindow->m_interval->GetValue().utf8_string() != text)
-        m_pWindow->m_interval->ChangeValue(wxString::FromUTF8(text));
+    if (Wnd() && Wnd()->m_interval->GetValue().utf8_string() != text)
+        Wnd()->m_interval->ChangeValue(wxString::FromUTF8(text));
 }
 
 std::string CBackgroundSettingsDlg::RowState(int row) const
@@ -341,22 +248,10 @@ std::string CBackgroundSettingsDlg::RowState(int row) const
 
 void CBackgroundSettingsDlg::ShowRowStates()
 {
-    if (!m_pWindow)
+    if (!Wnd())
         return;
-    for (int row = 0; row < m_pWindow->m_list->GetItemCount(); ++row)
-        m_pWindow->m_list->SetItem(row, 1, RowState(row));
-}
-
-void CBackgroundSettingsDlg::SelectRow(int row)
-{
-    m_selectedRow = (row >= 0 && row < static_cast<int>(m_rows.size())) ? row : -1;
-    if (!m_pWindow)
-        return;
-    m_pWindow->m_selecting = true;
-    for (int i = 0; i < m_pWindow->m_list->GetItemCount(); ++i)
-        m_pWindow->m_list->SetItemState(i, i == m_selectedRow ? wxLIST_STATE_SELECTED : 0,
-                                        wxLIST_STATE_SELECTED);
-    m_pWindow->m_selecting = false;
+    for (int row = 0; row < Wnd()->m_list->GetItemCount(); ++row)
+        Wnd()->m_list->SetItem(row, 1, RowState(row));
 }
 
 void CBackgroundSettingsDlg::LoadSettingsFrom(const std::string& iniPath)
@@ -450,9 +345,9 @@ CBackgroundSettingsDlg::AddResult CBackgroundSettingsDlg::AddImageFile(const std
         return AddResult::LoadFailed;
     }
     m_rows.push_back(path);
-    if (m_pWindow) {
-        m_pWindow->m_list->InsertItem(n, wxString::FromUTF8(path));
-        m_pWindow->m_list->SetItem(n, 1, "OFF");
+    if (Wnd()) {
+        Wnd()->m_list->InsertItem(n, wxString::FromUTF8(path));
+        Wnd()->m_list->SetItem(n, 1, "OFF");
     }
     m_imageCount = static_cast<int>(m_rows.size());
     return AddResult::Added;
@@ -471,9 +366,9 @@ void CBackgroundSettingsDlg::AddUserImage(const std::string& path)
 
 void CBackgroundSettingsDlg::OnAddImage()
 {
-    if (!m_pWindow)
+    if (!Wnd())
         return;
-    wxFileDialog dialog(m_pWindow, wxFileSelectorPromptStr, "", "",
+    wxFileDialog dialog(Wnd(), wxFileSelectorPromptStr, "", "",
                         "(*.jpg;*.bmp;*.png)|*.jpg;*.bmp;*.png", wxFD_OPEN);
     if (dialog.ShowModal() == wxID_OK)
         AddUserImage(dialog.GetPath().utf8_string());
@@ -483,8 +378,8 @@ void CBackgroundSettingsDlg::RemoveStep(int row)
 {
     if (row >= 0 && row < static_cast<int>(m_rows.size())) {
         m_rows.erase(m_rows.begin() + row);
-        if (m_pWindow)
-            m_pWindow->m_list->DeleteItem(row);
+        if (Wnd())
+            Wnd()->m_list->DeleteItem(row);
         m_imageCount = static_cast<int>(m_rows.size());
         for (int i = row; i < m_imageCount; ++i)
             m_textures[i] = m_textures[i + 1];
@@ -511,8 +406,8 @@ void CBackgroundSettingsDlg::OnRemoveImage()
 void CBackgroundSettingsDlg::OnRemoveAll()
 {
     m_rows.clear();
-    if (m_pWindow)
-        m_pWindow->m_list->DeleteAllItems();
+    if (Wnd())
+        Wnd()->m_list->DeleteAllItems();
     m_imageCount = 0;
     m_onRow = -1;
     m_selectedRow = -1;
@@ -597,19 +492,6 @@ void CBackgroundSettingsDlg::OnListClick()
         m_currentTexture = PickImage(row, true);
 }
 
-void CBackgroundSettingsDlg::OnCancel()
-{
-    if (m_pWindow)
-        m_pWindow->Hide();
-    SaveSettings();
-}
-
-void CBackgroundSettingsDlg::OnClose()
-{
-    SaveSettings();
-    OnCancel();
-}
-
 void CBackgroundSettingsDlg::OnTimer()
 {
     g_ownBackgroundActive = m_ownImage ? 1 : 0;
@@ -619,7 +501,7 @@ void CBackgroundSettingsDlg::OnTimer()
         ++m_tickCount;
     // In 64 bits: an interval from the file may be as large as an int holds.
     const long long intervalMs = static_cast<long long>(ProfileToInt(m_intervalText)) * 1000;
-    if (m_tickCount != 0 && static_cast<long long>(m_tickCount) * kTimerPeriodMs < intervalMs)
+    if (m_tickCount != 0 && static_cast<long long>(m_tickCount) * kHiddenListTickMs < intervalMs)
         return;
     m_currentTexture = PickImage(0, false);
     m_tickCount = 0;
@@ -632,9 +514,4 @@ void CBackgroundSettingsDlg::OnTimer()
         m_onRow = k < count ? k : -1;
         ShowRowStates();
     }
-}
-
-void CBackgroundSettingsDlg::OnTimerEvent(wxTimerEvent&)
-{
-    OnTimer();
 }

@@ -9,15 +9,14 @@
 // The window's behaviour lives in this class and works without a window (and,
 // with another texture loader, without OpenGL), so it can be driven and
 // checked directly; Create adds the window.
+#include "ui/HiddenListDlg.h"
+
 #include <GL/glew.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
-#include <wx/timer.h>
 
-class wxDialog;
 class CBackgroundSettingsWnd;
 
 extern const char* const kImagesSection; // "Custom Images"
@@ -52,25 +51,18 @@ using TextureLoader = std::function<GLuint(const std::string& path, std::string*
 // and handed to SOIL as pixels.
 GLuint LoadPictureTexture(const std::string& path, std::string* why);
 
-class CBackgroundSettingsDlg {
+// Create (CHiddenListDlg) runs OnInitDialog, which loads the section from
+// the settings file and its pictures.
+class CBackgroundSettingsDlg : public CHiddenListDlg {
 public:
     CBackgroundSettingsDlg();
     explicit CBackgroundSettingsDlg(TextureLoader loader);
-    virtual ~CBackgroundSettingsDlg();
-    CBackgroundSettingsDlg(const CBackgroundSettingsDlg&) = delete;
-    CBackgroundSettingsDlg& operator=(const CBackgroundSettingsDlg&) = delete;
 
-    // Creates the window hidden, runs OnInitDialog (which loads the section
-    // from the settings file and its pictures) and starts the 200 ms timer.
-    bool Create();
-    void ShowCentred();
-
-    void OnInitDialog(const std::string& iniPath);
+    void OnInitDialog(const std::string& iniPath) override;
     void LoadSettingsFrom(const std::string& iniPath);
-    // Writes the whole section with one write of the file.
-    bool SaveSettings();
+    bool SaveSettings() override;
 
-    void OnTimer();
+    void OnTimer() override;
     void OnOwnImageClicked();
     void OnRepeatOneCheck();
     void OnRepeatAllCheck();
@@ -78,10 +70,7 @@ public:
     void OnAddImage();
     void OnRemoveImage();
     void OnRemoveAll();
-    void OnListClick();
-    void OnCancel();
-    void OnClose();
-    void OnOK() {}
+    void OnListClick() override;
 
     enum class AddResult { Added, Full, LoadFailed, Refused };
     // Loads a picture and adds its row. With `failures` given, a failed load
@@ -94,8 +83,6 @@ public:
     void StopSlideshow();
     GLuint PickImage(int row, bool fromClick);
     bool IsListEmpty() const { return m_rows.empty(); }
-    int GetSelectedRow() const { return m_selectedRow; }
-    void SelectRow(int row);
     // The switches as the check buttons show them; setting one here redraws
     // its button but runs no handler.
     void SetCheck(int id, bool on);
@@ -106,10 +93,6 @@ public:
     // The "State" column of a row: "ON" or "OFF".
     std::string RowState(int row) const;
 
-    wxDialog* Window() const;
-    // Made with the window.
-    wxTimer& Timer() { return *m_timer; }
-
     GLuint m_textures[kMaxImages] = {};
     GLuint m_currentTexture = 0;
     int m_imageCount = 0;
@@ -119,16 +102,19 @@ public:
     // The list's rows (full paths) and the row whose state reads "ON".
     std::vector<std::string> m_rows;
     int m_onRow = -1;
-    int m_selectedRow = -1;
     // Pictures of the file that could not be loaded this time; they are saved
     // again after the rows, so a picture on a missing disk is not forgotten.
     std::vector<std::string> m_unloadedImages;
     std::string m_iniPath;
 
+protected:
+    CHiddenListWnd* MakeWindow() override;
+    int RowCount() const override { return static_cast<int>(m_rows.size()); }
+
 private:
+    CBackgroundSettingsWnd* Wnd() const;
     void ShowRowStates();
     void RemoveStep(int row);
-    void OnTimerEvent(wxTimerEvent& event);
 
     TextureLoader m_loader;
     bool m_ownImage = false;
@@ -136,6 +122,4 @@ private:
     bool m_repeatAll = false;
     bool m_random = false;
     std::string m_intervalText = "5";
-    CBackgroundSettingsWnd* m_pWindow = nullptr;
-    std::unique_ptr<wxTimer> m_timer;
 };

@@ -9,8 +9,8 @@
 #include "platform/Rand.h"
 #include "ui/CheckIconButton.h"
 #include "ui/ColorSlider.h"
+#include "ui/HiddenListWnd.h"
 #include "ui/IconButton.h"
-#include "ui/SkinnedFrame.h"
 #include "ui/UiResources.h"
 
 #include <algorithm>
@@ -24,12 +24,8 @@ int g_highlightRow = -1;
 
 namespace {
 
-constexpr int kMusicTimerId = 1;
-constexpr int kMusicTimerPeriodMs = 200;
 constexpr int kNormalVolume = 1000;
 
-const wxColour kListBackground(207, 184, 130);
-const wxColour kListText(0, 0, 255);
 const wxColour kRowBackground(196, 184, 130);
 const wxColour kHighlightBackground(200, 200, 200);
 const wxColour kVolumeBackground(154, 159, 172);
@@ -48,7 +44,7 @@ int CVolumeSetting::GetVolume() const
 
 // ---- the window ----------------------------------------------------------------
 
-class CMusicSettingsWnd : public CSkinnedDialog {
+class CMusicSettingsWnd : public CHiddenListWnd {
 public:
     explicit CMusicSettingsWnd(CMusicSettingsDlg* owner);
 
@@ -67,14 +63,10 @@ public:
         m_list->SetItemBackgroundColour(row, row == g_highlightRow ? kHighlightBackground : kRowBackground);
     }
 
-    // The behaviour is going: events still queued for the window do nothing.
-    void Detach() { m_owner = nullptr; }
-
     wxBitmap m_checkOff;
     wxBitmap m_checkOn;
     wxBitmap m_radioOff;
     wxBitmap m_radioOn;
-    wxBitmap m_background;
 
     CNotifyStatic* m_randomPicture = nullptr;
     CNotifyStatic* m_repeatAllPicture = nullptr;
@@ -89,62 +81,24 @@ public:
     CCheckIconButton* m_repeatAllCheck = nullptr;
     CCheckIconButton* m_randomCheck = nullptr;
     CCheckIconButton* m_repeatOneCheck = nullptr;
-    wxListCtrl* m_list = nullptr;
     CTrackbar* m_positionSlider = nullptr;
     CColorSlider* m_volumeSlider = nullptr;
 
-protected:
-    void PaintBackground(wxDC& dc) override
-    {
-        dc.SetBackground(wxBrush(GetBackgroundColour()));
-        dc.Clear();
-        const wxRect client(wxPoint(kSkinFrameX, kSkinClientTop), SkinClientSize());
-        if (m_background.IsOk()) {
-            wxDCClipper clip(dc, client);
-            dc.DrawBitmap(m_background, client.x, client.y, false);
-        }
-    }
-    void OnEnterKey() override
-    {
-        if (m_owner)
-            m_owner->OnOK();
-    }
-    void OnEscapeKey() override
-    {
-        if (m_owner)
-            m_owner->OnCancel();
-    }
-    void OnCloseBox() override
-    {
-        if (m_owner)
-            m_owner->OnClose();
-    }
-
 private:
+    // Null once the behaviour has gone.
+    CMusicSettingsDlg* Owner() const { return static_cast<CMusicSettingsDlg*>(m_owner); }
     void OnButton(wxCommandEvent& event);
-
-    CMusicSettingsDlg* m_owner;
 };
 
 CMusicSettingsWnd::CMusicSettingsWnd(CMusicSettingsDlg* owner)
-    : CSkinnedDialog("Tidelume Screensaver - Music Settings", "Custom Music(V1.9.1)", 50, 249, 161),
-      m_owner(owner)
+    : CHiddenListWnd(owner, "Tidelume Screensaver - Music Settings", "Custom Music(V1.9.1)", 249, 161)
 {
-    m_background = LoadBitmapResource(IDB_AQUARIUM_BACKGROUND);
-
-    m_list = new wxListCtrl(this, IDC_MUSIC_LIST, ClientRectDu(7, 38, 235, 92).GetPosition(),
-                            ClientRectDu(7, 38, 235, 92).GetSize(),
-                            wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_EDIT_LABELS | wxBORDER_SIMPLE);
-    auto button = [this](int id, const char* caption, int x, int y, int w, int h) {
-        auto* b = new CIconButton();
-        b->Create(this, id, caption, ClientRectDu(x, y, w, h));
-        return b;
-    };
-    m_addButton = button(IDC_ADD_MUSIC, "Add Music", 7, 143, 54, 11);
-    m_removeButton = button(IDC_REMOVE_MUSIC, "Remove", 62, 143, 54, 11);
-    m_removeAllButton = button(IDC_REMOVE_ALL_MUSIC, "Remove All", 117, 143, 54, 11);
-    m_playButton = button(IDC_PLAY_MUSIC, "Play", 172, 143, 32, 11);
-    m_stopButton = button(IDC_STOP_MUSIC, "Stop", 205, 143, 37, 11);
+    CreateList(IDC_MUSIC_LIST, 7, 38, 235, 92);
+    m_addButton = CreateButton(IDC_ADD_MUSIC, "Add Music", 7, 143, 54, 11);
+    m_removeButton = CreateButton(IDC_REMOVE_MUSIC, "Remove", 62, 143, 54, 11);
+    m_removeAllButton = CreateButton(IDC_REMOVE_ALL_MUSIC, "Remove All", 117, 143, 54, 11);
+    m_playButton = CreateButton(IDC_PLAY_MUSIC, "Play", 172, 143, 32, 11);
+    m_stopButton = CreateButton(IDC_STOP_MUSIC, "Stop", 205, 143, 37, 11);
 
     auto picture = [this](int id, int x, int y) {
         auto* p = new CNotifyStatic();
@@ -183,41 +137,30 @@ CMusicSettingsWnd::CMusicSettingsWnd(CMusicSettingsDlg* owner)
     Bind(wxEVT_BUTTON, &CMusicSettingsWnd::OnButton, this);
     // Any trackbar's move sets the volume from the volume slider.
     Bind(wxEVT_SLIDER, [this](wxCommandEvent&) {
-        if (m_owner)
-            m_owner->OnHScroll(m_volumeSlider->GetPos());
+        if (CMusicSettingsDlg* owner = Owner())
+            owner->OnHScroll(m_volumeSlider->GetPos());
     });
-    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
-        if (m_owner)
-            m_owner->m_selectedRow = static_cast<int>(event.GetIndex());
-    });
-    m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent& event) {
-        if (!m_owner)
-            return;
-        if (m_owner->m_selectedRow == event.GetIndex())
-            m_owner->m_selectedRow = -1;
-    });
-    // Label editing is allowed by the list's style but never accepted.
-    m_list->Bind(wxEVT_LIST_END_LABEL_EDIT, [](wxListEvent& event) { event.Veto(); });
 }
 
 void CMusicSettingsWnd::OnButton(wxCommandEvent& event)
 {
-    if (!m_owner)
+    CMusicSettingsDlg* const owner = Owner();
+    if (!owner)
         return;
     switch (event.GetId()) {
-    case IDC_ADD_MUSIC: m_owner->OnAddMusic(); break;
-    case IDC_REMOVE_MUSIC: m_owner->OnRemove(); break;
-    case IDC_REMOVE_ALL_MUSIC: m_owner->OnRemoveAll(); break;
-    case IDC_PLAY_MUSIC: m_owner->OnPlay(); break;
-    case IDC_STOP_MUSIC: m_owner->OnStop(); break;
-    case IDC_OWN_MUSIC: m_owner->OnOwnMusicClicked(); break;
-    case IDC_REPEAT_ONE_RADIO: m_owner->OnModeRepeatOne(); break;
-    case IDC_RANDOM_RADIO: m_owner->OnModeRandom(); break;
-    case IDC_REPEAT_ALL_RADIO: m_owner->OnModeRepeatAll(); break;
+    case IDC_ADD_MUSIC: owner->OnAddMusic(); break;
+    case IDC_REMOVE_MUSIC: owner->OnRemove(); break;
+    case IDC_REMOVE_ALL_MUSIC: owner->OnRemoveAll(); break;
+    case IDC_PLAY_MUSIC: owner->OnPlay(); break;
+    case IDC_STOP_MUSIC: owner->OnStop(); break;
+    case IDC_OWN_MUSIC: owner->OnOwnMusicClicked(); break;
+    case IDC_REPEAT_ONE_RADIO: owner->OnModeRepeatOne(); break;
+    case IDC_RANDOM_RADIO: owner->OnModeRandom(); break;
+    case IDC_REPEAT_ALL_RADIO: owner->OnModeRepeatAll(); break;
     // The checks have toggled themselves already; the handlers set them.
-    case IDC_REPEAT_ONE_CHECK: m_owner->OnRepeatOneCheck(); break;
-    case IDC_REPEAT_ALL_CHECK: m_owner->OnRepeatAllCheck(); break;
-    case IDC_RANDOM_CHECK: m_owner->OnRandomCheck(); break;
+    case IDC_REPEAT_ONE_CHECK: owner->OnRepeatOneCheck(); break;
+    case IDC_REPEAT_ALL_CHECK: owner->OnRepeatAllCheck(); break;
+    case IDC_RANDOM_CHECK: owner->OnRandomCheck(); break;
     default: event.Skip(); break;
     }
 }
@@ -230,56 +173,31 @@ CMusicSettingsDlg::CMusicSettingsDlg(std::unique_ptr<CMusicStream> stream) : m_p
 {
 }
 
+CHiddenListWnd* CMusicSettingsDlg::MakeWindow()
+{
+    return new CMusicSettingsWnd(this);
+}
+
+CMusicSettingsWnd* CMusicSettingsDlg::Wnd() const
+{
+    return static_cast<CMusicSettingsWnd*>(ListWindow());
+}
+
 CMusicSettingsDlg::~CMusicSettingsDlg()
 {
-    m_timer.reset(); // stops it
-    if (m_pWindow) {
-        m_pWindow->Unbind(wxEVT_TIMER, &CMusicSettingsDlg::OnTimerEvent, this, kMusicTimerId);
-        m_pWindow->Detach();
-        m_pWindow->Destroy();
-        m_pWindow = nullptr;
-    }
+    DestroyWindow();
     if (g_highlightRow == m_currentTrack)
         g_highlightRow = -1;
 }
 
-wxDialog* CMusicSettingsDlg::Window() const
-{
-    return m_pWindow;
-}
-
-bool CMusicSettingsDlg::Create()
-{
-    if (m_pWindow)
-        return true;
-    m_pWindow = new CMusicSettingsWnd(this);
-    m_pWindow->Hide();
-    OnInitDialog(IniPath());
-    m_timer = std::make_unique<wxTimer>(m_pWindow, kMusicTimerId);
-    m_pWindow->Bind(wxEVT_TIMER, &CMusicSettingsDlg::OnTimerEvent, this, kMusicTimerId);
-    m_timer->Start(kMusicTimerPeriodMs);
-    return true;
-}
-
-void CMusicSettingsDlg::ShowCentred()
-{
-    if (!m_pWindow)
-        return;
-    m_pWindow->CentreOnScreen();
-    m_pWindow->Show();
-    m_pWindow->Raise();
-}
-
 void CMusicSettingsDlg::OnInitDialog(const std::string& iniPath)
 {
-    CMusicSettingsWnd* w = m_pWindow;
+    CMusicSettingsWnd* w = Wnd();
     if (w) {
         w->m_checkOff = LoadBitmapResource(IDB_CHECK_OFF);
         w->m_checkOn = LoadBitmapResource(IDB_CHECK_ON);
         w->m_radioOff = LoadBitmapResource(IDB_RADIO_OFF);
         w->m_radioOn = LoadBitmapResource(IDB_RADIO_ON);
-        w->m_list->SetBackgroundColour(kListBackground);
-        w->m_list->SetForegroundColour(kListText);
         w->m_list->InsertColumn(0, "Music List", wxLIST_FORMAT_CENTRE, 467);
         w->SetPicture(w->m_ownMusicPicture, false, false);
         w->SetPicture(w->m_repeatOnePicture, false, true);
@@ -313,12 +231,13 @@ void CMusicSettingsDlg::OnInitDialog(const std::string& iniPath)
 
 void CMusicSettingsDlg::ShowModePictures()
 {
-    if (!m_pWindow)
+    CMusicSettingsWnd* const w = Wnd();
+    if (!w)
         return;
-    m_pWindow->SetPicture(m_pWindow->m_repeatOnePicture, m_repeatOne, true);
-    m_pWindow->SetPicture(m_pWindow->m_randomPicture, m_random, true);
-    m_pWindow->SetPicture(m_pWindow->m_repeatAllPicture, m_repeatAll, true);
-    m_pWindow->SetPicture(m_pWindow->m_ownMusicPicture, m_ownMusic, false);
+    w->SetPicture(w->m_repeatOnePicture, m_repeatOne, true);
+    w->SetPicture(w->m_randomPicture, m_random, true);
+    w->SetPicture(w->m_repeatAllPicture, m_repeatAll, true);
+    w->SetPicture(w->m_ownMusicPicture, m_ownMusic, false);
 }
 
 void CMusicSettingsDlg::LoadSettings()
@@ -332,8 +251,8 @@ void CMusicSettingsDlg::LoadSettingsFrom(const std::string& iniPath)
     m_tracks.clear();
     m_trackCount = 0;
     m_selectedRow = -1;
-    if (m_pWindow)
-        m_pWindow->m_list->DeleteAllItems();
+    if (Wnd())
+        Wnd()->m_list->DeleteAllItems();
 
     const CProfileReader reader(iniPath);
     m_random = IsOn(reader.GetString(kMusicSection, "RandomMusic", ""));
@@ -378,10 +297,9 @@ void CMusicSettingsDlg::AddTrack(const std::string& path)
 {
     m_tracks.push_back(path);
     m_trackCount = static_cast<int>(m_tracks.size());
-    if (m_pWindow) {
-        const long row = m_pWindow->m_list->InsertItem(m_pWindow->m_list->GetItemCount(),
-                                                       wxString::FromUTF8(path));
-        m_pWindow->ColourRow(static_cast<int>(row));
+    if (CMusicSettingsWnd* const w = Wnd()) {
+        const long row = w->m_list->InsertItem(w->m_list->GetItemCount(), wxString::FromUTF8(path));
+        w->ColourRow(static_cast<int>(row));
     }
 }
 
@@ -402,22 +320,12 @@ bool CMusicSettingsDlg::AddMusicFile(const std::string& path)
 
 void CMusicSettingsDlg::OnAddMusic()
 {
-    if (!m_pWindow)
+    if (!Wnd())
         return;
-    wxFileDialog dialog(m_pWindow, wxFileSelectorPromptStr, "", "",
+    wxFileDialog dialog(Wnd(), wxFileSelectorPromptStr, "", "",
                         "(*.mp3;*.wav;*.mpeg)|*.mp3;*.wav;*.mpeg", wxFD_OPEN);
     if (dialog.ShowModal() == wxID_OK)
         AddMusicFile(dialog.GetPath().utf8_string());
-}
-
-void CMusicSettingsDlg::SelectRow(int row)
-{
-    m_selectedRow = (row >= 0 && row < m_trackCount) ? row : -1;
-    if (!m_pWindow)
-        return;
-    wxListCtrl* list = m_pWindow->m_list;
-    for (int i = 0; i < list->GetItemCount(); ++i)
-        list->SetItemState(i, i == m_selectedRow ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
 }
 
 void CMusicSettingsDlg::OnRemove()
@@ -428,8 +336,8 @@ void CMusicSettingsDlg::OnRemove()
     m_tracks.erase(m_tracks.begin() + row);
     m_trackCount = static_cast<int>(m_tracks.size());
     m_selectedRow = -1;
-    if (m_pWindow)
-        m_pWindow->m_list->DeleteItem(row);
+    if (Wnd())
+        Wnd()->m_list->DeleteItem(row);
     PlayNext();
 }
 
@@ -438,8 +346,8 @@ void CMusicSettingsDlg::OnRemoveAll()
     m_tracks.clear();
     m_trackCount = 0;
     m_selectedRow = -1;
-    if (m_pWindow)
-        m_pWindow->m_list->DeleteAllItems();
+    if (Wnd())
+        Wnd()->m_list->DeleteAllItems();
 }
 
 int CMusicSettingsDlg::ChooseNextRow() const
@@ -486,9 +394,9 @@ void CMusicSettingsDlg::PlayNext()
         OnStop();
     m_player.Seek(0);
     m_player.SetVolume(m_volume);
-    if (m_pWindow) {
-        m_pWindow->m_positionSlider->SetRange(0, m_player.GetLength(), false);
-        m_pWindow->m_positionSlider->SetPos(0);
+    if (Wnd()) {
+        Wnd()->m_positionSlider->SetRange(0, m_player.GetLength(), false);
+        Wnd()->m_positionSlider->SetPos(0);
     }
 }
 
@@ -501,9 +409,9 @@ void CMusicSettingsDlg::StartPlaying()
     RefreshHighlight();
     m_listButtonsEnabled = false;
     m_ownMusic = true;
-    if (m_pWindow) {
-        m_pWindow->EnableListButtons(false);
-        m_pWindow->SetPicture(m_pWindow->m_ownMusicPicture, true, false);
+    if (CMusicSettingsWnd* const w = Wnd()) {
+        w->EnableListButtons(false);
+        w->SetPicture(w->m_ownMusicPicture, true, false);
     }
 }
 
@@ -522,27 +430,27 @@ void CMusicSettingsDlg::OnStop()
     RefreshHighlight();
     SelectRow(-1);
     m_listButtonsEnabled = true;
-    if (m_pWindow)
-        m_pWindow->EnableListButtons(true);
+    if (Wnd())
+        Wnd()->EnableListButtons(true);
 }
 
 void CMusicSettingsDlg::RefreshHighlight()
 {
     const int previous = g_highlightRow;
     g_highlightRow = m_currentTrack;
-    if (!m_pWindow)
+    if (!Wnd())
         return;
-    const int rows = m_pWindow->m_list->GetItemCount();
+    const int rows = Wnd()->m_list->GetItemCount();
     for (int row : {previous, g_highlightRow})
         if (row >= 0 && row < rows)
-            m_pWindow->ColourRow(row);
+            Wnd()->ColourRow(row);
 }
 
 void CMusicSettingsDlg::OnOwnMusicClicked()
 {
     m_ownMusic = !m_ownMusic;
-    if (m_pWindow)
-        m_pWindow->SetPicture(m_pWindow->m_ownMusicPicture, m_ownMusic, false);
+    if (CMusicSettingsWnd* const w = Wnd())
+        w->SetPicture(w->m_ownMusicPicture, m_ownMusic, false);
     if (m_ownMusic)
         OnPlay();
     else if (m_playState == 0)
@@ -582,10 +490,10 @@ void CMusicSettingsDlg::OnRepeatOneCheck()
     m_repeatOneChecked = true;
     m_repeatAllChecked = false;
     m_randomChecked = false;
-    if (m_pWindow) {
-        m_pWindow->m_repeatOneCheck->SetCheck(1);
-        m_pWindow->m_repeatAllCheck->SetCheck(0);
-        m_pWindow->m_randomCheck->SetCheck(0);
+    if (Wnd()) {
+        Wnd()->m_repeatOneCheck->SetCheck(1);
+        Wnd()->m_repeatAllCheck->SetCheck(0);
+        Wnd()->m_randomCheck->SetCheck(0);
     }
 }
 
@@ -595,10 +503,10 @@ void CMusicSettingsDlg::OnRepeatAllCheck()
     m_repeatAllChecked = true;
     m_repeatOneChecked = false;
     m_randomChecked = false;
-    if (m_pWindow) {
-        m_pWindow->m_repeatAllCheck->SetCheck(1);
-        m_pWindow->m_repeatOneCheck->SetCheck(0);
-        m_pWindow->m_randomCheck->SetCheck(0);
+    if (Wnd()) {
+        Wnd()->m_repeatAllCheck->SetCheck(1);
+        Wnd()->m_repeatOneCheck->SetCheck(0);
+        Wnd()->m_randomCheck->SetCheck(0);
     }
 }
 
@@ -608,10 +516,10 @@ void CMusicSettingsDlg::OnRandomCheck()
     m_randomChecked = true;
     m_repeatOneChecked = false;
     m_repeatAllChecked = false;
-    if (m_pWindow) {
-        m_pWindow->m_randomCheck->SetCheck(1);
-        m_pWindow->m_repeatOneCheck->SetCheck(0);
-        m_pWindow->m_repeatAllCheck->SetCheck(0);
+    if (Wnd()) {
+        Wnd()->m_randomCheck->SetCheck(1);
+        Wnd()->m_repeatOneCheck->SetCheck(0);
+        Wnd()->m_repeatAllCheck->SetCheck(0);
     }
 }
 
@@ -619,19 +527,6 @@ void CMusicSettingsDlg::OnHScroll(int position)
 {
     m_player.SetVolume(position);
     m_volume = m_player.GetVolume();
-}
-
-void CMusicSettingsDlg::OnCancel()
-{
-    if (m_pWindow)
-        m_pWindow->Hide();
-    SaveSettings();
-}
-
-void CMusicSettingsDlg::OnClose()
-{
-    SaveSettings();
-    OnCancel();
 }
 
 void CMusicSettingsDlg::OnTimer()
@@ -642,15 +537,10 @@ void CMusicSettingsDlg::OnTimer()
     if (m_playState != 0)
         return;
     m_positionMs = m_player.GetPosition();
-    if (m_pWindow)
-        m_pWindow->m_positionSlider->SetPos(m_positionMs, false);
+    if (Wnd())
+        Wnd()->m_positionSlider->SetPos(m_positionMs, false);
     // The end is the player's report that playback has stopped by itself;
     // decoders' lengths are often unknown or inexact.
     if (m_player.CanPlay() && m_player.HasEnded())
         OnPlay();
-}
-
-void CMusicSettingsDlg::OnTimerEvent(wxTimerEvent&)
-{
-    OnTimer();
 }

@@ -9,15 +9,14 @@
 // The window's behaviour lives in this class and works without a window, so
 // it can be driven and checked directly; Create adds the window.
 #include "platform/MusicStream.h"
+#include "ui/HiddenListDlg.h"
 #include "ui/MusicPlayerWnd.h"
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
-#include <wx/timer.h>
 
-class wxDialog;
 class CMusicSettingsWnd;
 
 extern const char* const kMusicSection; // "Custom Settings"
@@ -59,36 +58,26 @@ public:
     int GetVolume() const;
 };
 
-class CMusicSettingsDlg {
+// Create (CHiddenListDlg) runs OnInitDialog, which loads the section from
+// the settings file and may start playing.
+class CMusicSettingsDlg : public CHiddenListDlg {
 public:
     CMusicSettingsDlg();
     // A player on another stream (the tests' stand-in for the audio device).
     explicit CMusicSettingsDlg(std::unique_ptr<CMusicStream> stream);
-    virtual ~CMusicSettingsDlg();
-    CMusicSettingsDlg(const CMusicSettingsDlg&) = delete;
-    CMusicSettingsDlg& operator=(const CMusicSettingsDlg&) = delete;
-
-    // Creates the window hidden, runs OnInitDialog (which loads the section
-    // from the settings file and may start playing) and starts the 200 ms
-    // timer. False when the window cannot be made.
-    bool Create();
-    // Centres and shows the window (the Music Settings command).
-    void ShowCentred();
+    ~CMusicSettingsDlg() override;
 
     // Initialisation as the window's creation runs it, on the given settings
     // file; without a window only the behaviour is set up.
-    void OnInitDialog(const std::string& iniPath);
+    void OnInitDialog(const std::string& iniPath) override;
 
     // Loads "Custom Settings" from the settings file, or from a given file
     // (which later saves then write).
     void LoadSettings();
     void LoadSettingsFrom(const std::string& iniPath);
-    // Writes the whole section with one write of the file; false when the
-    // file cannot be written (it is then unchanged).
-    bool SaveSettings();
+    bool SaveSettings() override;
 
-    // One tick of the 200 ms timer.
-    void OnTimer();
+    void OnTimer() override;
 
     // Buttons and switches.
     void OnAddMusic();
@@ -107,11 +96,6 @@ public:
     void OnRandomCheck();
     // The volume slider moved to `position`.
     void OnHScroll(int position);
-    // Hide and save (Escape), or save, hide and save (the close box).
-    void OnCancel();
-    void OnClose();
-    void OnOK() {}
-
     // Appends a row (the loader's way: any text the file held).
     void AddTrack(const std::string& path);
     // The user's choice from the file dialog: refused, with a message, when
@@ -121,13 +105,6 @@ public:
     void StartPlaying();
     void RefreshHighlight();
     bool IsListEmpty() const { return m_tracks.empty(); }
-    int GetSelectedRow() const { return m_selectedRow; }
-    // Selects one row as a click in the list would (-1: none).
-    void SelectRow(int row);
-
-    wxDialog* Window() const;
-    // Made with the window.
-    wxTimer& Timer() { return *m_timer; }
 
     CVolumeSetting m_volumeSetting;
     CMusicPlayerWnd m_player;
@@ -147,18 +124,17 @@ public:
     bool m_randomChecked = false;
     // The play list's rows, each a full file path.
     std::vector<std::string> m_tracks;
-    int m_selectedRow = -1;
     // Whether the Add, Remove, Remove All and Play buttons are enabled.
     bool m_listButtonsEnabled = true;
     // The settings file the section was loaded from and is saved to.
     std::string m_iniPath;
 
+protected:
+    CHiddenListWnd* MakeWindow() override;
+    int RowCount() const override { return m_trackCount; }
+
 private:
+    CMusicSettingsWnd* Wnd() const;
     int ChooseNextRow() const;
     void ShowModePictures();
-    void OnTimerEvent(wxTimerEvent& event);
-
-    // Owned through the toolkit's window tree; destroyed by the destructor.
-    CMusicSettingsWnd* m_pWindow = nullptr;
-    std::unique_ptr<wxTimer> m_timer;
 };
