@@ -41,9 +41,11 @@ TEST(PelletBearings, AngleToPelletFoldsEveryQuadrantButTheFirstAndKeepsTheAxisRu
         {{0, 0}, {-0.00005f, 0}, 180},
         {{0, 0}, {0, 0}, 0},
         {{3.5f, -7.25f}, {3.5f, -7.25f}, 0},
-        // In floats both differences come to 13.6999998 and the slope is
-        // exactly 1 (45 after the fold); in doubles it is just below 1 (46).
-        {{11, -6}, {-2.7f, 7.7f}, 45},
+        // Differences and slope rounded to floats give 45; formed in doubles
+        // the slope falls short and gives 44.
+        {{-31.2900047f, 15.999999f}, {-20.300005f, 26.9899979f}, 45},
+        // The double arc tangent gives 44 (folded to 46); the float one 45.
+        {{-8, 22.5999985f}, {-0.799999952f, 15.3999996f}, 46},
     };
     for (const auto& c : cases) {
         const float position[3] = {c.mouth[0] + 1, c.mouth[1], -60};
