@@ -27,8 +27,6 @@ int g_ambientRestartPending = 1;
 
 namespace {
 
-constexpr int kFrameTimer = 1;
-constexpr int kFramePeriodMs = 40;
 constexpr int kBackgroundResources[4] = {IDR_BACKGROUND0, IDR_BACKGROUND1, IDR_BACKGROUND2,
                                          IDR_BACKGROUND3};
 

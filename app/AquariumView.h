@@ -22,6 +22,10 @@ class CBackgroundSettingsDlg;
 #include <string>
 #include <vector>
 
+// The frame timer's id and period.
+constexpr int kFrameTimer = 1;
+constexpr int kFramePeriodMs = 40;
+
 // Frame-loop globals.
 extern const float g_eyePosition[3];
 extern const double g_frustumHalfHeight;

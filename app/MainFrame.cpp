@@ -80,6 +80,9 @@ void CMainFrame::OnCloseWindow(wxCloseEvent&)
 
 void CMainFrame::OnClose()
 {
+    // The frame goes at the next idle time; no frame is drawn in between.
+    if (m_viewCreated && m_wndView.Window())
+        m_wndView.Window()->KillTimer(kFrameTimer);
     // Destroying the frame destroys the view's window first; the main loop
     // ends when the last top-level window is gone.
     Destroy();

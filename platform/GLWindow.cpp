@@ -2,6 +2,7 @@
 
 #include "platform/ResourceImages.h"
 
+#include <chrono>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 
@@ -87,6 +88,7 @@ void CGLWindow::Present()
 void CGLWindow::SetTimer(int id, int milliseconds)
 {
     m_timerId = id;
+    m_timerPeriod = milliseconds;
     m_timer.Start(milliseconds);
 }
 
@@ -145,8 +147,18 @@ void CGLWindow::HandleSize(wxSizeEvent& event)
 
 void CGLWindow::HandleTimer(wxTimerEvent&)
 {
-    if (m_state == State::Running)
-        m_events->OnTimer(m_timerId);
+    if (m_state != State::Running)
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    m_events->OnTimer(m_timerId);
+    // Ticks that fell due during a slow frame are dropped, not worked off:
+    // the toolkit would otherwise find the timer due again at once, forever,
+    // and never reach its idle work (deferred window deletion among it, so
+    // Escape would not end the program on a machine slower than the tick).
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    if (m_state == State::Running && m_timer.IsRunning() &&
+        elapsed >= std::chrono::milliseconds(m_timerPeriod))
+        m_timer.Start(m_timerPeriod);
 }
 
 void CGLWindow::HandleDestroy(wxWindowDestroyEvent& event)

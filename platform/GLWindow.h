@@ -86,6 +86,7 @@ private:
     bool m_havePendingSize = false;
     wxTimer m_timer;
     int m_timerId = 0;
+    int m_timerPeriod = 0;
 };
 
 // Our virtual-key code of a toolkit key code; 0 for keys the program ignores.

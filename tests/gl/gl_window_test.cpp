@@ -1,0 +1,90 @@
+// The GL child window under a real toolkit loop.
+#include "platform/GLWindow.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+namespace {
+
+bool EnsureWxApp()
+{
+    if (wxTheApp)
+        return true;
+    static int argc = 1;
+    static char name[] = "tidelume_gl_tests";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp());
+    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+}
+
+// A view whose every frame takes longer than the tick, as on a slow machine.
+class SlowFrames : public CWindowEvents {
+public:
+    int OnCreate() override
+    {
+        m_window->SetTimer(1, 40);
+        m_created = true;
+        return 0;
+    }
+    void OnSize(int, int) override {}
+    void OnPaint() override {}
+    void OnTimer(int) override
+    {
+        ++m_frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    void OnDestroy() override {}
+    void OnMouseMove(int, int) override {}
+    void OnLButtonDown(int, int) override {}
+    void OnLButtonUp(int, int) override {}
+    void OnLButtonDblClk(int, int) override {}
+    void OnMButtonUp(int, int) override {}
+    void OnRButtonDown(int, int) override {}
+    bool PreTranslateKeyDown(int) override { return false; }
+    bool OnCommand(int) override { return false; }
+
+    CGLWindow* m_window = nullptr;
+    bool m_created = false;
+    int m_frames = 0;
+};
+
+} // namespace
+
+// Idle-time work (deferred calls, the deletion of a closed frame) must still
+// run while frames are slower than the tick.
+TEST(GLWindow, SlowFramesLeaveTheLoopItsIdleTime)
+{
+    ASSERT_TRUE(EnsureWxApp());
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "slow frames", wxDefaultPosition, wxSize(200, 150));
+    SlowFrames events;
+    events.m_window = new CGLWindow(frame, &events);
+    frame->Show();
+
+    wxGUIEventLoop loop;
+    wxEventLoopActivator activate(&loop);
+    bool idleWorkDone = false;
+    wxTimer stop;
+    stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
+    stop.StartOnce(3000);
+    // Deferred calls run at idle time; posting one once frames have started.
+    wxTimer post;
+    post.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxTheApp->CallAfter([&] {
+            idleWorkDone = true;
+            loop.Exit();
+        });
+    });
+    post.StartOnce(500);
+    loop.Run();
+
+    EXPECT_TRUE(events.m_created);
+    EXPECT_GT(events.m_frames, 2);
+    EXPECT_TRUE(idleWorkDone);
+    events.m_window->KillTimer(1);
+    frame->Destroy();
+}
