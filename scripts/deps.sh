@@ -5,7 +5,7 @@ TIDELUME_PACKAGES=(
   libwxgtk3.2-dev libglew-dev libglu1-mesa-dev libsoil-dev libsdl2-mixer-dev
   libftgl-dev libfontconfig-dev fonts-dejavu-core
   googletest libgtest-dev
-  xvfb xauth xdotool locales
+  xvfb xauth xdotool locales libgl1-mesa-dri
 )
 
 tidelume_install_missing() {
