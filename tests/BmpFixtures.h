@@ -1,10 +1,9 @@
 #pragma once
-// Small BMP files built byte by byte for the reader and texture tests, and a
-// private scratch folder that is removed afterwards.
+// Small BMP files built byte by byte for the reader and texture tests.
+#include "tests/TestSupport.h"
+
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -111,38 +110,5 @@ inline std::vector<unsigned char> ReadBytes(const std::string& path)
     return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
                                       std::istreambuf_iterator<char>());
 }
-
-// A fresh folder under the system's temporary folder, removed with its
-// contents when the object goes. Path() ends with '/'.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tidelume-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_path = pattern + "/";
-    }
-    ~ScratchFolder()
-    {
-        if (!m_path.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(m_path, ignored);
-        }
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_path))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
-
-private:
-    std::string m_path;
-};
 
 } // namespace fixture

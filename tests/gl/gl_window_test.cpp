@@ -1,5 +1,6 @@
 // The GL child window under a real toolkit loop.
 #include "platform/GLWindow.h"
+#include "tests/TestSupport.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -7,20 +8,10 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 namespace {
 
-bool EnsureWxApp()
-{
-    if (wxTheApp)
-        return true;
-    static int argc = 1;
-    static char name[] = "tidelume_gl_tests";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp());
-    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-}
+using fixture::EnsureWxApp;
 
 // A view whose every frame takes longer than the tick, as on a slow machine.
 class SlowFrames : public CWindowEvents {

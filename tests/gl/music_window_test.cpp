@@ -1,31 +1,15 @@
 #include "ui/MusicSettingsDlg.h"
 
 #include "app/AquariumView.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-bool EnsureWxApp()
-{
-    if (wxTheApp)
-        return true;
-    static int argc = 1;
-    static char name[] = "tidelume_gl_tests";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp());
-    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-}
 
 bool IsTopLevelWindow(wxWindow* window)
 {
@@ -36,16 +20,12 @@ bool IsTopLevelWindow(wxWindow* window)
 
 TEST(MusicWindow, LivesHiddenWithItsTimerAndGoesWithTheObject)
 {
-    ASSERT_TRUE(EnsureWxApp());
-    char pattern[] = "/tmp/tidelume-musicwnd-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    const char* old = std::getenv("XDG_CACHE_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_CACHE_HOME", dir.c_str(), 1);
-    fs::create_directories(dir + "/tidelume");
-    fs::permissions(dir + "/tidelume", fs::perms::owner_all, fs::perm_options::replace);
-    std::ofstream(dir + "/tidelume/Tidelume.ini") << "[Custom Settings]\nOwnMusic=0\nCycMusic=1\n";
+    ASSERT_TRUE(fixture::EnsureWxApp());
+    const fixture::ScratchFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const fixture::ScopedEnv cache("XDG_CACHE_HOME", folder.Dir());
+    fixture::WriteText(fixture::MakePrivateFolder(folder.Dir()) + "Tidelume.ini",
+                       "[Custom Settings]\nOwnMusic=0\nCycMusic=1\n");
 
     auto* dlg = new CMusicSettingsDlg();
     ASSERT_TRUE(dlg->Create());
@@ -67,9 +47,4 @@ TEST(MusicWindow, LivesHiddenWithItsTimerAndGoesWithTheObject)
     EXPECT_FALSE(IsTopLevelWindow(window));
 
     g_ownMusicPlaying = 1;
-    if (old)
-        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_CACHE_HOME");
-    fs::remove_all(dir);
 }

@@ -4,6 +4,7 @@
 #include "app/Textures.h"
 #include "platform/Resources.h"
 #include "tests/BmpFixtures.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 // After gtest: Xlib's macros (None, Bool) would clash with its names.
@@ -238,8 +239,7 @@ TEST_F(TextureTest, BuiltInPicturesLoadAndLeaveNoTemporaryFile)
 {
     // The start-up's four steps for every picture of the asset table, in the
     // private folder.
-    const std::string cache = m_folder.Path().substr(0, m_folder.Path().size() - 1);
-    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const fixture::ScopedEnv cacheHome("XDG_CACHE_HOME", m_folder.Dir());
     const std::string folder = GetTempFolder();
     ASSERT_EQ(folder, m_folder.Path() + "tidelume/");
     struct Asset {
@@ -282,7 +282,6 @@ TEST_F(TextureTest, BuiltInPicturesLoadAndLeaveNoTemporaryFile)
         left.push_back(entry.path().filename().string());
     EXPECT_TRUE(left.empty()) << left.size() << " files left, first " << left.front();
     glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
-    unsetenv("XDG_CACHE_HOME");
 }
 
 } // namespace

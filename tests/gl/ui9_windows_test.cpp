@@ -5,6 +5,7 @@
 #include "app/AquariumView.h"
 #include "platform/Profile.h"
 #include "tests/BmpFixtures.h"
+#include "tests/TestSupport.h"
 #include "ui/AboutDlg.h"
 #include "ui/BackgroundSettingsDlg.h"
 #include "ui/CheckIconButton.h"
@@ -28,16 +29,11 @@
 
 namespace {
 
-bool EnsureWxApp()
+// The application object, with the image handlers the pictures need.
+bool EnsureWxAppWithImages()
 {
-    if (!wxTheApp) {
-        static int argc = 1;
-        static char name[] = "tidelume_gl_tests";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp());
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-            return false;
-    }
+    if (!fixture::EnsureWxApp())
+        return false;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNM))
         wxInitAllImageHandlers();
     return true;
@@ -94,42 +90,19 @@ void Shoot(wxWindow* window, const std::string& name)
     Settle(5);
 }
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name)
-    {
-        const char* old = std::getenv(name);
-        m_had = old != nullptr;
-        m_old = old ? old : "";
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            setenv(m_name, m_old.c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::string m_old;
-    bool m_had = false;
-};
+using fixture::ScopedEnv;
 
 // A private settings folder holding the given settings file.
 class Ui9Windows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(EnsureWxApp());
-        std::filesystem::create_directories(m_folder.Path() + "cache/tidelume");
-        std::filesystem::permissions(m_folder.Path() + "cache/tidelume", std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace);
+        ASSERT_TRUE(EnsureWxAppWithImages());
+        fixture::MakePrivateFolder(m_folder.Path() + "cache");
     }
     void WriteIni(const std::string& text)
     {
-        fixture::WriteBytes(m_folder.Path() + "cache/tidelume/Tidelume.ini", {text.begin(), text.end()});
+        fixture::WriteText(m_folder.Path() + "cache/tidelume/Tidelume.ini", text);
     }
 
     fixture::ScratchFolder m_folder;

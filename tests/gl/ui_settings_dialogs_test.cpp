@@ -5,6 +5,7 @@
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
 #include "platform/Sound.h"
+#include "tests/TestSupport.h"
 #include "ui/AquariumSettingsDlg.h"
 #include "ui/FishSettingsDlg.h"
 #include "ui/PictureGrid.h"
@@ -13,30 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <unistd.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-bool EnsureWxApp()
-{
-    if (wxTheApp)
-        return true;
-    static int argc = 1;
-    static char name[] = "tidelume_gl_tests";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp());
-    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-}
+using fixture::EnsureWxApp;
 
 // Runs `script` once the dialog's modal loop is running; whatever happens,
 // the dialog is closed after a while so a failing step cannot hang the run.
@@ -105,27 +92,20 @@ void PressKey(wxWindow* window, int key)
     Settle();
 }
 
-class RealDialog : public ::testing::Test {
+class RealDialog : public fixture::ScratchIniTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(EnsureWxApp());
-        char pattern[] = "/tmp/tidelume-uidlg-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        m_ini = m_dir + "/Tidelume.ini";
+        ScratchIniTest::SetUp();
         g_settings = SharedSettings();
         ResetPlantOffsets();
     }
-    void TearDown() override { fs::remove_all(m_dir); }
-    void Write(const std::string& content) { std::ofstream(m_ini) << content; }
+    void Write(const std::string& content) { fixture::WriteText(m_ini, content); }
     std::string Key(const char* section, const std::string& key) const
     {
         return CProfileReader(m_ini).GetString(section, key, "<missing>");
     }
-
-    std::string m_dir;
-    std::string m_ini;
 };
 
 wxPoint CellCenter(int cell)

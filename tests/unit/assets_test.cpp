@@ -5,6 +5,7 @@
 #include "app/ScrambleTable.h"
 #include "platform/Resources.h"
 #include "tests/BmpFixtures.h"
+#include "tests/TestSupport.h"
 #include "tests/WavReader.h"
 
 #include <gtest/gtest.h>

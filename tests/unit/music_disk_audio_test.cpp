@@ -8,6 +8,7 @@
 #include "app/AquariumView.h"
 #include "platform/Sound.h"
 #include "tests/BmpFixtures.h"
+#include "tests/TestSupport.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -46,28 +47,7 @@ std::vector<unsigned char> ToneWav(double seconds, int rate = 44100)
     return b;
 }
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name)
-    {
-        const char* old = std::getenv(name);
-        m_had = old != nullptr;
-        m_old = old ? old : "";
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            setenv(m_name, m_old.c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::string m_old;
-    bool m_had = false;
-};
+using fixture::ScopedEnv;
 
 TEST(OwnMusicOnDiskAudio, PlaysInPlaceOfTheAmbientSoundAndHandsItBack)
 {
@@ -83,7 +63,7 @@ TEST(OwnMusicOnDiskAudio, PlaysInPlaceOfTheAmbientSoundAndHandsItBack)
     fixture::WriteBytes(track, ToneWav(4.0));
     const std::string ini = folder.Path() + "Tidelume.ini";
     const std::string section = "[Custom Settings]\nOwnMusic=1\nMusicSum=1\nMusicList0=" + track + "\n";
-    fixture::WriteBytes(ini, {section.begin(), section.end()});
+    fixture::WriteText(ini, section);
 
     CAquariumView view;
     g_ownMusicPlaying = 1;

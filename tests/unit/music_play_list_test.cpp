@@ -9,6 +9,7 @@
 #include "platform/Profile.h"
 #include "platform/Rand.h"
 #include "tests/BmpFixtures.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -63,19 +64,8 @@ protected:
     {
         m_ini = m_folder.Path() + "Tidelume.ini";
         m_device.playable = {"/m/a.mp3", "/m/b.wav", "/m/c.mp3"};
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        m_savedConfig = config ? config : "";
-        m_hadConfig = config != nullptr;
-        setenv("XDG_CONFIG_HOME", (m_folder.Path() + "config").c_str(), 1);
     }
-    void TearDown() override
-    {
-        if (m_hadConfig)
-            setenv("XDG_CONFIG_HOME", m_savedConfig.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        g_ownMusicPlaying = 1;
-    }
+    void TearDown() override { g_ownMusicPlaying = 1; }
 
     // A dialog initialised from a section body, as the window's creation
     // does it.
@@ -92,8 +82,7 @@ protected:
     fixture::ScratchFolder m_folder;
     std::string m_ini;
     FakeDevice m_device;
-    std::string m_savedConfig;
-    bool m_hadConfig = false;
+    fixture::ScopedEnv m_config{"XDG_CONFIG_HOME", m_folder.Path() + "config"};
 };
 
 const char* const kThreeRows = "MusicSum=3\nMusicList0=/m/a.mp3\nMusicList1=/m/b.wav\nMusicList2=/m/c.mp3\n";

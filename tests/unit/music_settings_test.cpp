@@ -1,39 +1,24 @@
 #include "ui/MusicSettingsDlg.h"
 
 #include "app/AquariumView.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-class MusicSettings : public ::testing::Test {
+class MusicSettings : public fixture::ScratchIniTest {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tidelume-music-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        m_ini = m_dir + "/Tidelume.ini";
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     // A dialog as its initialisation leaves it, loaded from a section body.
     void Load(CMusicSettingsDlg& dlg, const std::string& body)
     {
-        std::ofstream(m_ini, std::ios::binary) << "[Other]\nOwnMusic=1\n[Custom Settings]\n" << body;
+        fixture::WriteText(m_ini, "[Other]\nOwnMusic=1\n[Custom Settings]\n" + body);
         dlg.m_repeatOne = true;
         dlg.LoadSettingsFrom(m_ini);
     }
-
-    std::string m_dir;
-    std::string m_ini;
 };
 
 struct SwitchCase {

@@ -1,4 +1,5 @@
 #include "platform/Profile.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -18,18 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+using fixture::ReadText;
+using fixture::WriteText;
 
 ino_t InodeOf(const std::string& path)
 {
@@ -37,28 +26,14 @@ ino_t InodeOf(const std::string& path)
     return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
-class ProfileFile : public ::testing::Test {
+class ProfileFile : public fixture::ScratchIniTest {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tidelume-profile-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        m_ini = m_dir + "/Tidelume.ini";
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     std::vector<std::string> FolderEntries() const
     {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(m_dir))
-            names.push_back(e.path().filename().string());
+        std::vector<std::string> names = m_folder.Entries();
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    std::string m_dir;
-    std::string m_ini;
 };
 
 // ---- reading ----------------------------------------------------------------
@@ -87,7 +62,7 @@ TEST_P(ProfileLineEnds, ReadsAHandEditedFileLikeThePlatform)
     std::string content;
     for (const char* line : lines)
         content += std::string(line) + eol;
-    WriteFile(m_ini, content);
+    WriteText(m_ini, content);
 
     const struct {
         const char* section;
@@ -117,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Eol, ProfileLineEnds, ::testing::Values("\n", "\r\n", "
 TEST_F(ProfileFile, ValuesArriveThroughA128CharacterBuffer)
 {
     const std::string longValue(300, 'a');
-    WriteFile(m_ini, "\xEF\xBB\xBF[S]\nK=" + longValue + "\nD=x");
+    WriteText(m_ini, "\xEF\xBB\xBF[S]\nK=" + longValue + "\nD=x");
     EXPECT_EQ(GetPrivateProfileString("S", "K", "", m_ini), std::string(127, 'a'));
     EXPECT_EQ(GetPrivateProfileString("S", "K", "", m_ini, 0), longValue);
     EXPECT_EQ(GetPrivateProfileString("S", "D", "", m_ini), "x"); // last line without a line end
@@ -130,7 +105,7 @@ TEST_F(ProfileFile, ValuesArriveThroughA128CharacterBuffer)
 
 TEST_F(ProfileFile, AWriteKeepsEveryOtherLineAsTheUserLeftIt)
 {
-    WriteFile(m_ini, "\xEF\xBB\xBF; settings\r\n"
+    WriteText(m_ini, "\xEF\xBB\xBF; settings\r\n"
                      "[Aquarium Settings]\r\n"
                      "Show Water = 0 \r\n"
                      "; keep me\r\n"
@@ -148,7 +123,7 @@ TEST_F(ProfileFile, AWriteKeepsEveryOtherLineAsTheUserLeftIt)
     EXPECT_TRUE(writer.Set("Plants Number", "Plants0", "1"));
     EXPECT_TRUE(writer.Commit());
 
-    EXPECT_EQ(ReadFile(m_ini), "\xEF\xBB\xBF; settings\r\n"
+    EXPECT_EQ(ReadText(m_ini), "\xEF\xBB\xBF; settings\r\n"
                                "[Aquarium Settings]\r\n"
                                "Show Water=1\r\n"
                                "; keep me\r\n"
@@ -168,7 +143,7 @@ TEST_F(ProfileFile, AWriteCreatesAMissingFileAndRoundTrips)
 {
     EXPECT_TRUE(WritePrivateProfileString("Custom Settings", "MusicList0", "/music/a b.mp3", m_ini));
     EXPECT_TRUE(WritePrivateProfileString("Custom Settings", "MusicSum", "1", m_ini));
-    EXPECT_EQ(ReadFile(m_ini), "[Custom Settings]\nMusicList0=/music/a b.mp3\nMusicSum=1\n");
+    EXPECT_EQ(ReadText(m_ini), "[Custom Settings]\nMusicList0=/music/a b.mp3\nMusicSum=1\n");
     EXPECT_EQ(GetPrivateProfileString("custom settings", "musiclist0", "", m_ini), "/music/a b.mp3");
 
     struct stat st {};
@@ -179,7 +154,7 @@ TEST_F(ProfileFile, AWriteCreatesAMissingFileAndRoundTrips)
 
 TEST_F(ProfileFile, TextsALineCannotHoldAreRefused)
 {
-    WriteFile(m_ini, "[S]\nK=old\n");
+    WriteText(m_ini, "[S]\nK=old\n");
     CProfileWriter writer(m_ini);
     EXPECT_FALSE(writer.Set("S", "K", "two\nlines"));
     EXPECT_FALSE(writer.Set("S", "K", std::string("nul\0", 4)));
@@ -189,13 +164,13 @@ TEST_F(ProfileFile, TextsALineCannotHoldAreRefused)
     EXPECT_FALSE(writer.Set("S]x", "K", "v"));
     EXPECT_TRUE(writer.Set("S", "Good", "v"));
     EXPECT_TRUE(writer.Commit());
-    EXPECT_EQ(ReadFile(m_ini), "[S]\nK=old\nGood=v\n");
+    EXPECT_EQ(ReadText(m_ini), "[S]\nK=old\nGood=v\n");
 }
 
 // One save is one replacement of the file; an unchanged file is not rewritten.
 TEST_F(ProfileFile, ABatchIsOneReplacementAndANoChangeBatchNone)
 {
-    WriteFile(m_ini, "[Fish Number]\n");
+    WriteText(m_ini, "[Fish Number]\n");
     const ino_t before = InodeOf(m_ini);
     CProfileWriter writer(m_ini);
     for (int i = 0; i < 68; ++i)
@@ -214,13 +189,13 @@ TEST_F(ProfileFile, ABatchIsOneReplacementAndANoChangeBatchNone)
 TEST_F(ProfileFile, AFailedWriteReturnsFalseAndLeavesTheOldFile)
 {
     const std::string original = "[S]\nK=old\n";
-    WriteFile(m_ini, original);
+    WriteText(m_ini, original);
 
     // Every name a write could use is taken: no new file can be made.
     for (int attempt = 0; attempt < 100; ++attempt)
         ASSERT_EQ(mkdir(ProfileTempName(m_ini, attempt).c_str(), 0700), 0);
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", m_ini));
-    EXPECT_EQ(ReadFile(m_ini), original);
+    EXPECT_EQ(ReadText(m_ini), original);
     for (int attempt = 0; attempt < 100; ++attempt)
         rmdir(ProfileTempName(m_ini, attempt).c_str());
 
@@ -228,7 +203,7 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndLeavesTheOldFile)
         ASSERT_EQ(chmod(m_dir.c_str(), 0500), 0);
         EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", m_ini));
         chmod(m_dir.c_str(), 0700);
-        EXPECT_EQ(ReadFile(m_ini), original);
+        EXPECT_EQ(ReadText(m_ini), original);
     }
 
     // The path is a folder, or lies in a folder that does not exist, or under a file.
@@ -238,23 +213,23 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndLeavesTheOldFile)
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", m_dir + "/missing/Tidelume.ini"));
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", m_ini + "/Tidelume.ini"));
-    EXPECT_EQ(ReadFile(m_ini), original);
+    EXPECT_EQ(ReadText(m_ini), original);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Tidelume.ini", "folder.ini"}));
 }
 
 TEST_F(ProfileFile, ALinkPlantedAtTheTemporaryNameDoesNotRedirectTheWrite)
 {
-    WriteFile(m_ini, "[S]\nK=old\n");
+    WriteText(m_ini, "[S]\nK=old\n");
     const std::string victim = m_dir + "/victim";
     const std::string notYetThere = m_dir + "/created-through-link";
-    WriteFile(victim, "precious\n");
+    WriteText(victim, "precious\n");
     ASSERT_EQ(symlink(victim.c_str(), ProfileTempName(m_ini, 0).c_str()), 0);
     ASSERT_EQ(symlink(notYetThere.c_str(), ProfileTempName(m_ini, 1).c_str()), 0);
 
     EXPECT_TRUE(WritePrivateProfileString("S", "K", "new", m_ini));
 
-    EXPECT_EQ(ReadFile(m_ini), "[S]\nK=new\n");
-    EXPECT_EQ(ReadFile(victim), "precious\n");
+    EXPECT_EQ(ReadText(m_ini), "[S]\nK=new\n");
+    EXPECT_EQ(ReadText(victim), "precious\n");
     EXPECT_FALSE(fs::exists(notYetThere));
     EXPECT_TRUE(fs::is_symlink(ProfileTempName(m_ini, 0)));
     EXPECT_FALSE(fs::is_symlink(m_ini));

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 #include "platform/Profile.h"
 #include "platform/Rand.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,18 +30,8 @@ const char* const kAquariumDefaults[][2] = {
     {"BACKGROUND", "0"},         {"FOGNONGDU", "0"},          {"LIGHTQIANGDU", "1"},
 };
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+using fixture::ReadText;
+using fixture::WriteText;
 
 // A complete settings file with every key present; `values` replaces the
 // text of the keys it names.
@@ -68,22 +58,15 @@ std::string CompleteFile(const std::map<std::string, std::string>& values = {})
     return out;
 }
 
-class SettingsStore : public ::testing::Test {
+class SettingsStore : public fixture::ScratchIniTest {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tidelume-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        m_ini = m_dir + "/Tidelume.ini";
+        ScratchIniTest::SetUp();
         g_settings = SharedSettings{};
         ResetPlantOffsets();
         CrtSrand(1);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string m_dir;
-    std::string m_ini;
 };
 
 TEST_F(SettingsStore, AFreshStartWritesTheCompleteFileWithTheDefaultTexts)
@@ -107,7 +90,7 @@ TEST_F(SettingsStore, AFreshStartWritesTheCompleteFileWithTheDefaultTexts)
         plants[n] = CrtRand() % 2;
         expected += "Plants" + std::to_string(n) + "=" + std::to_string(plants[n]) + "\n";
     }
-    EXPECT_EQ(ReadFile(m_ini), expected);
+    EXPECT_EQ(ReadText(m_ini), expected);
 
     const SharedSettings& s = g_settings;
     EXPECT_EQ(s.m_showShadow, 1);
@@ -147,19 +130,13 @@ TEST_F(SettingsStore, AFreshStartWritesTheCompleteFileWithTheDefaultTexts)
     struct stat after {};
     ASSERT_EQ(stat(m_ini.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(ReadFile(m_ini), expected);
+    EXPECT_EQ(ReadText(m_ini), expected);
 }
 
 TEST_F(SettingsStore, TheIniFileLivesInTheTemporaryFolder)
 {
-    const char* old = std::getenv("XDG_CACHE_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_CACHE_HOME", m_dir.c_str(), 1);
+    const fixture::ScopedEnv cache("XDG_CACHE_HOME", m_dir);
     EXPECT_EQ(IniPath(), m_dir + "/tidelume/Tidelume.ini");
-    if (old)
-        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_CACHE_HOME");
 }
 
 // The defined reading quirks, and what the user wrote stays in the file.
@@ -174,7 +151,7 @@ TEST_F(SettingsStore, ValuesLoadWithTheirDefinedQuirksAndTheFileKeepsTheirText)
                                            {"PlantsX1", "abc"},
                                            {"PlantsY1", "2.5"},
                                            {"PlantsZ1", "-0.75"}});
-    WriteFile(m_ini, file);
+    WriteText(m_ini, file);
     LoadSettingsFromFile(m_ini);
 
     EXPECT_EQ(g_settings.m_showShadow, 0);
@@ -187,12 +164,12 @@ TEST_F(SettingsStore, ValuesLoadWithTheirDefinedQuirksAndTheFileKeepsTheirText)
     EXPECT_EQ(g_plantOffsets[1].m_y, 2.5f);
     EXPECT_EQ(g_plantOffsets[1].m_z, -0.75f);
     EXPECT_EQ(g_plantOffsets[4].m_x, 0.0f);
-    EXPECT_EQ(ReadFile(m_ini), file); // "80", "yes" and "3" stay; no offset key is made
+    EXPECT_EQ(ReadText(m_ini), file); // "80", "yes" and "3" stay; no offset key is made
 }
 
 TEST_F(SettingsStore, AnEmptyValueCountsAsMissing)
 {
-    WriteFile(m_ini, CompleteFile({{"Fish4", ""}, {"FOGNONGDU", "   "}, {"LIGHTQIANGDU", "\"\""}}));
+    WriteText(m_ini, CompleteFile({{"Fish4", ""}, {"FOGNONGDU", "   "}, {"LIGHTQIANGDU", "\"\""}}));
     CrtSrand(1);
     const int firstDraw = CrtRand() % 2;
     CrtSrand(1);
@@ -259,10 +236,10 @@ TEST_P(SettingsHostileValue, LoadsHeldToItsRangeAndLeavesTheText)
 {
     const HostileCase& c = GetParam();
     const std::string file = CompleteFile({{c.key, c.text}});
-    WriteFile(m_ini, file);
+    WriteText(m_ini, file);
     LoadSettingsFromFile(m_ini);
     EXPECT_EQ(c.field(), c.expected) << c.key << "=" << c.text;
-    EXPECT_EQ(ReadFile(m_ini), file);
+    EXPECT_EQ(ReadText(m_ini), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsHostileValue, ::testing::ValuesIn(kHostileCases));
@@ -365,10 +342,6 @@ public:
     explicit CommaLocale(const std::string& scratch)
     {
         m_saved = std::setlocale(LC_ALL, nullptr);
-        const char* locpath = std::getenv("LOCPATH");
-        m_hadLocpath = locpath != nullptr;
-        if (locpath)
-            m_savedLocpath = locpath;
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE", "fr_FR"})
             if (TryLocale(name))
                 return;
@@ -376,18 +349,11 @@ public:
         fs::create_directories(dir);
         const std::string command = "localedef -i de_DE -f UTF-8 '" + dir + "/de_DE.UTF-8' >/dev/null 2>&1";
         if (std::system(command.c_str()) != -1 && fs::exists(dir + "/de_DE.UTF-8")) {
-            setenv("LOCPATH", dir.c_str(), 1);
+            m_locpath.emplace("LOCPATH", dir);
             TryLocale("de_DE.UTF-8");
         }
     }
-    ~CommaLocale()
-    {
-        std::setlocale(LC_ALL, m_saved.c_str());
-        if (m_hadLocpath)
-            setenv("LOCPATH", m_savedLocpath.c_str(), 1);
-        else
-            unsetenv("LOCPATH");
-    }
+    ~CommaLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
     bool Active() const { return m_active; }
 
 private:
@@ -399,8 +365,7 @@ private:
         return m_active;
     }
     std::string m_saved;
-    std::string m_savedLocpath;
-    bool m_hadLocpath = false;
+    std::optional<fixture::ScopedEnv> m_locpath;
     bool m_active = false;
 };
 

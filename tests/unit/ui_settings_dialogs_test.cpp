@@ -7,6 +7,7 @@
 #include "platform/Rand.h"
 #include "platform/Sound.h"
 #include "render/Backdrop.h"
+#include "tests/TestSupport.h"
 #include "ui/AquariumSettingsDlg.h"
 #include "ui/FishSettingsDlg.h"
 #include "ui/PictureGrid.h"
@@ -18,8 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -28,14 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // Counts the times a file is put in place in its folder: every write of the
 // settings file replaces it with one rename.
@@ -76,29 +67,22 @@ private:
     int m_fd;
 };
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public fixture::ScratchIniTest {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tidelume-ui-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        m_ini = m_dir + "/Tidelume.ini";
+        ScratchIniTest::SetUp();
         g_settings = SharedSettings();
         ResetPlantOffsets();
         g_frontPhase = 0.0f;
         g_backPhase = 0.0f;
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
-    void Write(const std::string& content) { std::ofstream(m_ini, std::ios::binary) << content; }
+    void Write(const std::string& content) { fixture::WriteText(m_ini, content); }
     std::string Key(const char* section, const std::string& key) const
     {
         return CProfileReader(m_ini).GetString(section, key, "<missing>");
     }
-
-    std::string m_dir;
-    std::string m_ini;
 };
 
 // A comma as the decimal point for the life of the object, when the machine
@@ -284,7 +268,7 @@ TEST_F(FishDialog, SaveWritesAllCountsInOneWriteThenPublishes)
     for (int n = 0; n < kFishSpeciesCount; ++n)
         EXPECT_EQ(Key(kFishSection, "Fish" + std::to_string(n)), std::to_string(m_dlg.m_counts[n])) << n;
     EXPECT_EQ(Key(kAquariumSection, "QIPAONUM"), "20");
-    EXPECT_NE(ReadFile(m_ini).find("; the user's note"), std::string::npos);
+    EXPECT_NE(fixture::ReadText(m_ini).find("; the user's note"), std::string::npos);
     EXPECT_EQ(g_settings.m_fishCount[0], 2);
     EXPECT_EQ(g_settings.m_fishCount[11], 1);
     EXPECT_TRUE(g_settings.m_fishChanged[0]);
@@ -709,10 +693,8 @@ TEST_F(AquariumDialog, SaveIsOneWriteWithPointDecimalsAndLeavesCountsAlone)
 TEST_F(SettingsFile, AMissingSettingsFolderIsReportedOncePerDialog)
 {
     const std::string blocker = m_dir + "/not-a-folder";
-    std::ofstream(blocker) << "x";
-    const char* old = std::getenv("XDG_CACHE_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_CACHE_HOME", blocker.c_str(), 1);
+    fixture::WriteText(blocker, "x");
+    const fixture::ScopedEnv cache("XDG_CACHE_HOME", blocker);
     const fs::path cwd = fs::current_path();
     fs::current_path(m_dir);
 
@@ -752,10 +734,6 @@ TEST_F(SettingsFile, AMissingSettingsFolderIsReportedOncePerDialog)
     EXPECT_TRUE(fs::exists(m_dir + "/Tidelume.ini"));
 
     fs::current_path(cwd);
-    if (old)
-        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(AquariumDialog, AnUnwritableFileLeavesTheTankFollowing)
