@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "platform/MessageBox.h"
+#include "platform/PopupMenu.h"
 #include "platform/PrivateFolder.h"
 #include "platform/ResourceImages.h"
 
@@ -64,6 +65,10 @@ void CMainFrame::OnSetFocus(wxFocusEvent& event)
 void CMainFrame::OnCharHook(wxKeyEvent& event)
 {
     const int key = VirtualKeyFromWx(event.GetKeyCode());
+    // An open right-click menu takes Escape first, as the platform's does;
+    // closing the frame under its loop would leave it without an owner.
+    if (key == VK_ESCAPE && CPopupMenu::DismissActive())
+        return;
     if (key != 0 && m_viewCreated && m_wndView.Window())
         m_wndView.Window()->DeliverKeyDown(key);
     if (key == VK_ESCAPE) {

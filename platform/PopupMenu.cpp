@@ -46,10 +46,14 @@ void CPopupMenu::AppendOwnerDrawn(int id, void* data)
 
 namespace {
 
+class PopupPanel;
+// The menu being tracked, if any (one at a time, as on the platform).
+PopupPanel* g_activePanel = nullptr;
+
 class PopupPanel : public wxPopupTransientWindow {
 public:
     PopupPanel(wxWindow* owner, CPopupMenu* menu, wxEventLoopBase* loop)
-        : wxPopupTransientWindow(owner, wxBORDER_NONE), m_menu(menu), m_loop(loop)
+        : wxPopupTransientWindow(owner, wxBORDER_NONE | wxWANTS_CHARS), m_menu(menu), m_loop(loop)
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         int width = 0;
@@ -71,14 +75,23 @@ public:
         Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { Select(-1); });
         Bind(wxEVT_LEFT_UP, &PopupPanel::OnChoose, this);
         Bind(wxEVT_RIGHT_UP, &PopupPanel::OnChoose, this);
+        Bind(wxEVT_CHAR_HOOK, &PopupPanel::OnKey, this);
+        Bind(wxEVT_KEY_DOWN, &PopupPanel::OnKey, this);
     }
 
     int Chosen() const { return m_chosen; }
+    bool AcceptsFocus() const override { return true; }
 
     void Finish()
     {
         if (m_loop && m_loop->IsRunning())
             m_loop->Exit();
+    }
+
+    void Cancel()
+    {
+        Dismiss();
+        Finish();
     }
 
 protected:
@@ -134,6 +147,34 @@ private:
         Finish();
     }
 
+    // Like the platform's menus: Escape closes the menu choosing nothing,
+    // the arrow keys move the selection and Enter chooses it.
+    void OnKey(wxKeyEvent& event)
+    {
+        const int count = static_cast<int>(m_rects.size());
+        switch (event.GetKeyCode()) {
+        case WXK_ESCAPE:
+            Cancel();
+            return;
+        case WXK_DOWN:
+            Select(m_selected < 0 ? 0 : (m_selected + 1) % count);
+            return;
+        case WXK_UP:
+            Select(m_selected <= 0 ? count - 1 : m_selected - 1);
+            return;
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            if (m_selected >= 0) {
+                m_chosen = m_menu->Items()[m_selected].id;
+                Dismiss();
+                Finish();
+            }
+            return;
+        default:
+            event.Skip();
+        }
+    }
+
     CPopupMenu* m_menu = nullptr;
     wxEventLoopBase* m_loop = nullptr;
     std::vector<wxRect> m_rects;
@@ -143,6 +184,14 @@ private:
 
 } // namespace
 
+bool CPopupMenu::DismissActive()
+{
+    if (!g_activePanel)
+        return false;
+    g_activePanel->Cancel();
+    return true;
+}
+
 int CPopupMenu::Track(wxWindow* owner, const wxPoint& screenPoint)
 {
     if (m_items.empty())
@@ -151,10 +200,13 @@ int CPopupMenu::Track(wxWindow* owner, const wxPoint& screenPoint)
     auto* panel = new PopupPanel(owner, this, &loop);
     panel->Position(screenPoint, wxSize(0, 0));
     panel->Popup();
+    panel->SetFocus(); // the keys go to the menu while it is open
+    g_activePanel = panel;
     {
         wxEventLoopActivator activate(&loop);
         loop.Run();
     }
+    g_activePanel = nullptr;
     const int chosen = panel->Chosen();
     panel->Destroy();
     return chosen;

@@ -53,6 +53,8 @@ public:
     // Shows the menu at a screen point and runs until an item is chosen (with
     // either button) or the menu is dismissed; returns the chosen id or 0.
     int Track(wxWindow* owner, const wxPoint& screenPoint);
+    // Closes the menu being tracked, choosing nothing; false when none is open.
+    static bool DismissActive();
 
     struct Item {
         int id = 0;
