@@ -56,6 +56,8 @@ public:
         : wxPopupTransientWindow(owner, wxBORDER_NONE | wxWANTS_CHARS), m_menu(menu), m_loop(loop)
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
+        // Focusable, so that the keys reach the menu while it is open.
+        SetCanFocus(true);
         int width = 0;
         int height = 0;
         for (const CPopupMenu::Item& item : menu->Items()) {
