@@ -33,5 +33,7 @@ bool CAquariumApp::InitInstance()
     frame->SetSize(area);
     frame->Maximize();
     frame->Show();
+    if (!frame->HasView())
+        frame->SetFocus();
     return true;
 }

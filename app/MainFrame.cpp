@@ -36,7 +36,9 @@ int CMainFrame::OnCreate()
     if (PrivateFolderPath(&why).empty()) {
         std::fprintf(stderr, "tidelume: %s\n", why.c_str());
         ShowMessageBox("Error Find TempPath.", "ERROR");
-        // The frame lives on without a view and keeps its caption.
+        // The frame lives on without a view and keeps its caption; it takes
+        // the keyboard itself, so that Escape still closes it.
+        SetCanFocus(true);
         return 0;
     }
     if (!m_wndView.Create(this))
