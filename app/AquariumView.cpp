@@ -70,6 +70,22 @@ void SetFixedGLState()
     glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
 }
 
+void LoadCameraFrustum(int width, int height)
+{
+    const int w = width > 0 ? width : 1;
+    const int h = height > 0 ? height : 1;
+    const double d = g_frustumHalfHeight;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (w > h) {
+        const double a = static_cast<double>(w) / h;
+        glFrustum(-d * a, d * a, -d, d, 1.0, 1000.0);
+    } else {
+        const double a = static_cast<double>(h) / w;
+        glFrustum(-d, d, -d * a, d * a, 1.0, 1000.0);
+    }
+}
+
 void ShadowMapSizeFor(int cx, int cy, bool npotTextures, int maxSize, int out[2])
 {
     const int sides[2] = {cx, cy};
@@ -241,16 +257,7 @@ void CAquariumView::RenderFrame()
         return;
     const int w = m_screenWidth;
     const int h = m_screenHeight > 0 ? m_screenHeight : 1;
-    const double d = g_frustumHalfHeight;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (w > h) {
-        const double a = static_cast<double>(w) / h;
-        glFrustum(-d * a, d * a, -d, d, 1.0, 1000.0);
-    } else {
-        const double a = static_cast<double>(h) / (w > 0 ? w : 1);
-        glFrustum(-d, d, -d * a, d * a, 1.0, 1000.0);
-    }
+    LoadCameraFrustum(w, h);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt(g_eyePosition[0], g_eyePosition[1], g_eyePosition[2] + m_zoom, 0.0, 0.0, -500.0,

@@ -50,6 +50,11 @@ int MaxShadowSizeFor(int maxTextureSize, int maxRenderbufferSize);
 // frame starts from (lighting itself is switched on by the shadow set-up).
 void SetFixedGLState();
 
+// The camera's perspective for a width and height in pixels: half the
+// smaller side of the near plane is g_frustumHalfHeight. Leaves the
+// projection matrix selected.
+void LoadCameraFrustum(int width, int height);
+
 // The shadow-map size for a client size: each side reduced to the largest
 // power of two not above it unless non-power-of-two textures are available,
 // then held within 1..maxSize (a zero side, as the first size message of a

@@ -1,6 +1,7 @@
 #pragma once
 // The view's per-kind fish arrays whose element classes exist so far, in slot
-// order (fish/FishSlots.h has all 100): X(slot, element class, kind). A
+// order: X(slot, element class, kind), kind -1 for arrays that no code ever
+// sizes. The kind of every slot is FishKindOfSlot (fish/FishModel.h); a
 // species that joins the tank adds its rows to both lists.
 #include "fish/FishClasses.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Every fish class built so far, for the view's per-kind arrays
-// (fish/FishSlots.h lists the element class of each slot).
+// (app/FishArrays.h lists the element class of each slot).
 #include "fish/FishNeverDrawn.h"
 #include "fish/FishSpecies17.h"
 #include "fish/FishSpecies23.h"

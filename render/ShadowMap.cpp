@@ -101,18 +101,7 @@ void CAquariumView::InitShadowMapping()
 
 void CAquariumView::RenderShadowPass()
 {
-    const int w = g_windowSize[0];
-    const int h = g_windowSize[1] > 0 ? g_windowSize[1] : 1;
-    const double d = g_frustumHalfHeight;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (w > h) {
-        const double a = static_cast<double>(w) / h;
-        glFrustum(-a * d, a * d, -d, d, 1.0, 1000.0);
-    } else {
-        const double a = static_cast<double>(h) / (w > 0 ? w : 1);
-        glFrustum(-d, d, -a * d, a * d, 1.0, 1000.0);
-    }
+    LoadCameraFrustum(g_windowSize[0], g_windowSize[1]);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (g_settings.m_showShadow)

@@ -35,10 +35,7 @@ void SetSceneState()
 
 void SetCamera()
 {
-    const double d = 0.4, a = static_cast<double>(kWidth) / kHeight;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum(-d * a, d * a, -d, d, 1.0, 1000.0);
+    LoadCameraFrustum(kWidth, kHeight);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt(0, 0, -5, 0, 0, -500, 0, 1, 0);
