@@ -75,3 +75,23 @@ screenshot() {
 }
 
 nonblack_fraction() { echo "$SHOT" | awk '{print $3}'; }
+
+# wait_screen NAME CONDITION SECONDS: takes screenshots until the non-black
+# fraction f meets CONDITION (awk), for up to SECONDS. A loaded machine starts
+# and draws later than a quiet one; a fixed sleep would guess.
+wait_screen() {
+  local end=$((SECONDS + $3))
+  while :; do
+    screenshot "$1"
+    awk -v f="$(nonblack_fraction)" "BEGIN{exit !($2)}" && return 0
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.2
+  done
+}
+
+# wait_help_gone: the help overlay shows at start and leaves after its 100
+# frames, so the screen of a quiet tank is black from then on.
+wait_help_gone() {
+  wait_screen help 'f > 0.001' 30 || fail "help text not drawn: $SHOT"
+  wait_screen idle 'f < 0.001' 60 || fail "help text still shown: $SHOT"
+}

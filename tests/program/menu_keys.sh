@@ -5,17 +5,15 @@ source "$(dirname "$0")/lib.sh"
 quiet_tank
 start_program main
 wait_window
-sleep 5
+wait_help_gone
 xdotool mousemove 300 300 click 3
-sleep 1
+wait_screen menu 'f > 0.02 && f < 0.05' 10 || fail "menu not shown: $SHOT"
 xdotool key Escape
-sleep 1
-screenshot closed
-awk -v f="$(nonblack_fraction)" 'BEGIN{exit !(f < 0.001)}' || fail "Escape did not close the menu: $SHOT"
+wait_screen closed 'f < 0.001' 10 || fail "Escape did not close the menu: $SHOT"
 kill -0 "$PROGRAM_PID" || fail "Escape in the menu ended the program"
 
 xdotool mousemove 300 300 click 3
-sleep 1
+wait_screen menu2 'f > 0.02 && f < 0.05' 10 || fail "menu not shown again: $SHOT"
 xdotool key Down Down Down Down Down Down Return
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

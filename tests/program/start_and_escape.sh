@@ -10,20 +10,14 @@ echo "$geometry"
 eval "$geometry"
 [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "window not at the top-left corner ($X,$Y)"
 
-sleep 1
-screenshot help
-awk -v f="$(nonblack_fraction)" 'BEGIN{exit !(f > 0.001)}' || fail "help text not drawn: $SHOT"
+wait_screen help 'f > 0.001' 30 || fail "help text not drawn: $SHOT"
 
-# 100 frames at 25 per second: well gone after 6 s.
-sleep 5
-screenshot after
-awk -v f="$(nonblack_fraction)" 'BEGIN{exit !(f < 0.001)}' || fail "help text still shown: $SHOT"
+# 100 frames at 25 per second: 4 s on a machine that holds the tick.
+wait_screen after 'f < 0.001' 60 || fail "help text still shown: $SHOT"
 
 # F1 brings it back at once.
 send_key F1
-sleep 0.5
-screenshot f1
-awk -v f="$(nonblack_fraction)" 'BEGIN{exit !(f > 0.001)}' || fail "F1 did not show help: $SHOT"
+wait_screen f1 'f > 0.001' 10 || fail "F1 did not show help: $SHOT"
 
 send_key Escape
 wait_exit

@@ -47,7 +47,9 @@ bool WaitForOutput(const std::string& path, uint64_t bytes)
 }
 
 // Root mean square of each channel over [begin, end) bytes of interleaved
-// signed 16-bit frames.
+// signed 16-bit frames, leaving out frames of exact silence: the driver writes
+// faster than real time, so any pause of the test (a loaded machine) shows up
+// as long runs of silence that say nothing about the sound's level.
 std::vector<double> ChannelLevels(const std::vector<unsigned char>& raw, size_t begin, size_t end,
                                   int channels)
 {
@@ -55,14 +57,37 @@ std::vector<double> ChannelLevels(const std::vector<unsigned char>& raw, size_t 
     const size_t frameBytes = static_cast<size_t>(channels) * 2;
     begin -= begin % frameBytes;
     size_t frames = 0;
-    for (size_t o = begin; o + frameBytes <= end && o + frameBytes <= raw.size(); o += frameBytes, ++frames)
+    for (size_t o = begin; o + frameBytes <= end && o + frameBytes <= raw.size(); o += frameBytes) {
+        bool silent = true;
+        for (size_t b = 0; b < frameBytes; ++b)
+            silent = silent && raw[o + b] == 0;
+        if (silent)
+            continue;
+        ++frames;
         for (int c = 0; c < channels; ++c) {
             const double s = static_cast<int16_t>(raw[o + 2 * c] | raw[o + 2 * c + 1] << 8);
             power[c] += s * s;
         }
+    }
     for (double& p : power)
         p = frames ? std::sqrt(p / static_cast<double>(frames)) : 0.0;
     return power;
+}
+
+// Offset of the first frame that is not silent: the output holds silence
+// until the sound has been loaded and started.
+bool WaitForSound(const std::string& path, uint64_t* start)
+{
+    for (int i = 0; i < 3000; ++i) {
+        const std::vector<unsigned char> raw = fixture::ReadBytes(path);
+        for (size_t o = 0; o < raw.size(); ++o)
+            if (raw[o] != 0) {
+                *start = o - o % 4;
+                return true;
+            }
+        SDL_Delay(20);
+    }
+    return false;
 }
 
 TEST(AmbientSound, LoopsAudiblyOnBothChannelsAndFollowsTheVolume)
@@ -93,14 +118,17 @@ TEST(AmbientSound, LoopsAudiblyOnBothChannelsAndFollowsTheVolume)
     const uint64_t slack = 16 * 2048 * 4; // buffers mixed before a change took effect
 
     // Past the sound's own length it is still playing: it loops.
-    ASSERT_TRUE(WaitForOutput(heard, loop + slack + loop));
-    const uint64_t changed = FileSize(heard);
+    uint64_t start = 0;
+    ASSERT_TRUE(WaitForSound(heard, &start));
+    ASSERT_TRUE(WaitForOutput(heard, start + loop + slack + loop));
     ASSERT_TRUE(StartAmbientLoop(folder.Path(), 49151)); // a quarter of full level
+    // Measured from the moment the call has returned: by then the new level holds.
+    const uint64_t changed = FileSize(heard);
     ASSERT_TRUE(WaitForOutput(heard, changed + slack + loop));
     SoundClose();
 
     const std::vector<unsigned char> raw = fixture::ReadBytes(heard);
-    const std::vector<double> full = ChannelLevels(raw, loop + slack, loop + slack + loop, 2);
+    const std::vector<double> full = ChannelLevels(raw, start + loop + slack, start + loop + slack + loop, 2);
     const std::vector<double> quarter = ChannelLevels(raw, changed + slack, changed + slack + loop, 2);
     EXPECT_GT(full[0], 500.0);
     EXPECT_NEAR(full[1], full[0], full[0] * 0.02) << "both channels at one level";
