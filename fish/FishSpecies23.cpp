@@ -1,6 +1,7 @@
 #include "fish/FishSpecies23.h"
 
 #include "fish/FishMeshData.h"
+#include "fish/FishSwimming.h"
 
 #include <initializer_list>
 
@@ -15,16 +16,10 @@ const FishWaveInit kWaves[] = {
     {10, 0.3141592f, 0.02f, 0.7853981f}, // tail fin
 };
 
-const FishSwimWave kSwimWaves[] = {
-    {0, 0.2617994f, 0.1f, 0.7853981f, FishSwimWave::kFullyScaled},
-    {3, 0.6283185f, 0.015f, 0.3926991f, FishSwimWave::kFullyScaled},
-    {5, 0.1963495f, 0.01f, 0.5235987f, FishSwimWave::kFullyScaled},
-};
-
 // The behaviour that species 15, 18 and 19 share: the generic rules, with the
 // depth-band turn.
 constexpr FishClassInfo kSpecies23 =
-    DrawnFishClass(kFishSpecies23, true, true, 0.003f, kWaves, kSwimWaves, kDepthBandFishBehaviour);
+    DrawnFishClass(kFishSpecies23, true, true, 0.003f, kWaves, kCommonSwimWaves, kDepthBandFishBehaviour);
 
 // Mouth ramps: c x slope, unscaled; the parts scale the offsets.
 const FishRampLaw kMouthRamp{true, false, 0};
