@@ -541,6 +541,12 @@ void CFishModel::SwayingFinStrip(const FishPart& part, int columns, const FishCo
     });
 }
 
+const FishSwimWave g_speciesNineSwimWaves[3] = {
+    {0, 0.26179937f, 0.0f, 0.78539813f, FishSwimWave::kScaleStep},
+    {3, 0.62831849f, 0.015f, 0.39269906f, FishSwimWave::kFullyScaled},
+    {5, 0.13089968f, 0.02f, 0.39269906f, FishSwimWave::kFullyScaled},
+};
+
 // ---- class, kind and slot tables -------------------------------------------------
 
 // clang-format off

@@ -123,6 +123,10 @@ constexpr FishBehaviour kDepthBandFishBehaviour{FishTurnLimit::Clamp, true, fals
 constexpr FishBehaviour kSpeciesNineFishBehaviour{FishTurnLimit::Clamp, true, true, true, FishWanderToggle::Flip,
                                                   false};
 
+// Species 2 and 21, and species 0 on its own fields: the depth-band turn with
+// the plain pitch command, the fin random walk beside it.
+constexpr FishBehaviour kSpeciesTwoFishBehaviour = kDepthBandFishBehaviour;
+
 // A drawn class's constants: its row, its wave tables (counted here) and its
 // behaviour. Both ramp blocks take `rampSlope`.
 template <int WaveCount, int SwimWaveCount>
@@ -163,6 +167,8 @@ struct FishWaveLaw {
     bool storeAmplitude = false; // the law's amplitude is written back to the block
 };
 
+constexpr FishWaveLaw kUnsizedWaveLaw{FishWaveLaw::Constant, 0, 0.0f, 1.0f, false, false};
+
 // Ramp arrays: falling ramps (n - j) x slope [x size], leaving `untouchedTail`
 // entries at the end as the caller gave them, or rising ramps j x slope.
 struct FishRampLaw {
@@ -170,6 +176,12 @@ struct FishRampLaw {
     bool sized = true;
     int untouchedTail = 2;
 };
+
+// The ramps of the species 7, 8 and 9 group: size x slope x (n - i) on every
+// entry but the last, which the caller's array holds at 0.
+constexpr FishRampLaw kSpeciesNineRamp{false, true, 1};
+// What the wander of species 7 and 9 retunes: body, dorsal and pectoral waves.
+extern const FishSwimWave g_speciesNineSwimWaves[3];
 
 // Mesh data: rings of points, each with position, normal and texture
 // coordinate, in model units at size 1 (head toward -x, y across, z up).
@@ -240,6 +252,9 @@ public:
     // 2 pi restarts at exactly 0.
     static void AdvanceWave(FishWave& w, int limit);
     void BendWave(float* out, int n, int block, int limit, const FishWaveLaw& law);
+    // Species 0's anal-fin wave, which species 11 runs as well: block 8,
+    // amplitude x sin, every 7th call, not scaled by the size factor.
+    void AnalFinWave(float* out, int n) { BendWave(out, n, 8, 5, kUnsizedWaveLaw); }
     void BendRamp(float* out, int n, int block, const FishRampLaw& law);
     // The ramp of `block`, then its flip counter: after `flipLimit` + 2 calls
     // the swim toggle inverts. A negative limit is drawn anew on every call as
