@@ -9,9 +9,11 @@
     X(0, CFishSpecies3, 3) \
     X(4, CFishKind30, 30) \
     X(6, CFishSpecies5, 5) \
+    X(8, CFishSpecies22, 22) \
     X(9, CFishSpecies23, 23) \
     X(13, CFishSpecies3, -1) \
     X(15, CFishSpecies5, -1) \
+    X(18, CFishSpecies22, -1) \
     X(19, CFishKind30, -1) \
     X(22, CFishSpecies23, -1) \
     X(23, CFishSpecies23, -1) \
@@ -58,6 +60,7 @@
 #define TIDELUME_BUILT_FISH_SPECIES(X) \
     X(0, CFishSpecies3, 3) \
     X(6, CFishSpecies5, 5) \
+    X(8, CFishSpecies22, 22) \
     X(9, CFishSpecies23, 23) \
     X(26, CFishSpecies24, 24) \
     X(30, CFishSpecies6, 6) \

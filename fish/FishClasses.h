@@ -3,6 +3,7 @@
 // (app/FishArrays.h lists the element class of each slot).
 #include "fish/FishNeverDrawn.h"
 #include "fish/FishSpecies17.h"
+#include "fish/FishSpecies22.h"
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"
 #include "fish/FishSpecies3.h"

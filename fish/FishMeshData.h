@@ -54,3 +54,14 @@ enum Fish17Table {
     kFish17Pelvic, kFish17Anal, kFish17Tail, kFish17Eye, kFish17TableCount
 };
 extern const FishPart g_fish17Mesh[kFish17TableCount];
+
+// Species 22: body 9 x 14; upper jaw 5 x 4; lower jaw 4 x 4; dorsal 2 x 5;
+// second dorsal 2 x 7; pectoral fins 2 x 14 a side; pelvic fins 2 x 7 a side;
+// anal 5 x 11; tail stalk 3 x 9; tail fin 2 x 9; eyes 5 + 5 + 10 a side. The
+// left (-y) and right fins and eyes are tables of their own.
+enum Fish22Table {
+    kFish22Body, kFish22UpperJaw, kFish22LowerJaw, kFish22Dorsal, kFish22SecondDorsal,
+    kFish22PectoralLeft, kFish22PectoralRight, kFish22PelvicLeft, kFish22PelvicRight, kFish22Anal,
+    kFish22TailStalk, kFish22TailFin, kFish22EyeLeft, kFish22EyeRight, kFish22TableCount
+};
+extern const FishPart g_fish22Mesh[kFish22TableCount];

@@ -38,7 +38,8 @@ CFishModel::CFishModel(const FishClassInfo& info) : m_class(&info)
     if (info.hasRampBlocks) {
         m_waves[1].m_counter = CrtRand() % 15;
         m_waves[1].m_amplitude = info.rampSlopes[0];
-        m_waves[2].m_counter = CrtRand() % 15;
+        if (!info.singleRampCounter)
+            m_waves[2].m_counter = CrtRand() % 15;
         m_waves[2].m_amplitude = info.rampSlopes[1];
     }
     for (int i = 0; i < info.waveInitCount; ++i) {
@@ -529,14 +530,14 @@ void CFishModel::EndBody()
 }
 
 void CFishModel::SwayingFinStrip(const FishPart& part, int columns, const FishColumnMap* map, const float* turn,
-                                 const float* body, const float* wave, int waveRow)
+                                 const float* body, const float* wave, int waveRow, float scale)
 {
     FishStrip(columns, [&](int c) {
         RotateObjectMatrix(map[c].Of(turn), 0, 0, 1);
         const float sway = map[c].Of(body);
         for (int r = 0; r < 2; ++r) {
             const float dy = wave && r == waveRow ? sway + wave[c] : sway;
-            EmitPoint(part.At(r, c), false, 0, dy, 0);
+            EmitPoint(part.At(r, c), false, 0, scale * dy, 0);
         }
     });
 }

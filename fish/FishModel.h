@@ -7,6 +7,9 @@
 #include "render/GLSink.h"
 #include "render/ModelKit.h"
 
+#include <type_traits>
+#include <utility>
+
 // One wave block: a travelling sine (phase advanced every few calls) or, for
 // the ramp blocks, a slope and a flip counter.
 struct FishWave {
@@ -100,6 +103,8 @@ struct FishClassInfo {
     bool wanders;
     FishWanderToggle wanderToggle;
     bool boundsClearWallHit; // SetBounds also forgets the last wall (species 3)
+    // Only block 1's counter is drawn; block 2 keeps just its slope (species 22).
+    bool singleRampCounter = false;
 };
 
 // The behaviour choices of FishClassInfo, as one value a group shares.
@@ -280,9 +285,10 @@ public:
 
     // A fin that sways with the body: column c is turned and swayed as its
     // mapped body segments, and `wave` (null for none) is added to row
-    // `waveRow` (0 or 1) of the part.
+    // `waveRow` (0 or 1) of the part; offsets are multiplied by `scale` (the
+    // size factor, for classes whose waves are in model units).
     void SwayingFinStrip(const FishPart& part, int columns, const FishColumnMap* map, const float* turn,
-                         const float* body, const float* wave, int waveRow);
+                         const float* body, const float* wave, int waveRow, float scale = 1.0f);
 
     const FishClassInfo& ClassInfo() const { return *m_class; }
 
@@ -345,6 +351,22 @@ void FishStrip(int columns, ColumnFn&& column)
     for (int c = 0; c < columns; ++c)
         column(c);
     gls::End();
+}
+
+// One frame of a fish of any class: Draw(0) where Draw takes a variant (the
+// view always passes 0), Draw() where it takes none.
+template <class Fish, class = void>
+struct FishDrawTakesVariant : std::false_type {};
+template <class Fish>
+struct FishDrawTakesVariant<Fish, std::void_t<decltype(std::declval<Fish&>().Draw(0))>> : std::true_type {};
+
+template <class Fish>
+void DrawFishFrame(Fish& fish)
+{
+    if constexpr (FishDrawTakesVariant<Fish>::value)
+        fish.Draw(0);
+    else
+        fish.Draw();
 }
 
 // ---- kind and slot tables --------------------------------------------------------

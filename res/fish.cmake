@@ -9,7 +9,7 @@ target_compile_options(tidelume_gen_fish PRIVATE ${TIDELUME_WARNINGS})
 
 set(TIDELUME_FISH_MESH_CPP ${TIDELUME_GEN_DIR}/fish_meshes.cpp)
 set(TIDELUME_FISH_SKINS "")
-foreach(species 3 5 6 17 23 24)
+foreach(species 3 5 6 17 22 23 24)
   math(EXPR resource_id "10000 + ${species}")
   list(APPEND TIDELUME_FISH_SKINS ${TIDELUME_GEN_DIR}/fish${species}.bmp)
   tidelume_resource(TLMX ${resource_id} ${TIDELUME_GEN_DIR}/fish${species}.bmp)

@@ -140,5 +140,6 @@ Species BuildSpecies23();
 Species BuildSpecies24();
 Species BuildSpecies5();
 Species BuildSpecies17();
+Species BuildSpecies22();
 
 } // namespace fishgen

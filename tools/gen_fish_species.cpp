@@ -1234,4 +1234,240 @@ Species BuildSpecies17()
     };
     return s;
 }
+
+// ===================================================================================
+// Species 22: a heavy bottom fish with a broad flat head, a wide mouth, eyes
+// set high, two dorsal fins, large fan-like pectoral fins and a thick tail
+// stalk; brown and mottled, paler below.
+// ===================================================================================
+
+namespace {
+
+// A ring round an eye whose face is tilted up and out: in the plane of x and
+// `across` about `centre`, pushed out along `out`; `count` points from the
+// front, at angles offset by `phase` steps of 360 / count.
+std::vector<Vec3> TiltedEyeRing(Vec3 centre, Vec3 across, Vec3 out, double radius, double rise, int count,
+                                double phase)
+{
+    std::vector<Vec3> ring;
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * kPi * (i + phase) / count;
+        ring.push_back(centre + Vec3{radius * std::cos(a), 0, 0} + across * (radius * std::sin(a)) + out * rise);
+    }
+    return ring;
+}
+
+// Stretches y of a part (any sign) so it spans exactly [y0, y1].
+void FitYRange(Part& part, double y0, double y1)
+{
+    const Box b = Bounds(part);
+    for (Ring& ring : part.rings)
+        for (Point& p : ring)
+            p.p.y = Mix(y0, y1, Frac(p.p.y, b.y0, b.y1));
+}
+
+// A part's texture coordinates copied from its twin (the other side's fin).
+void SameUv(Part& part, const Part& twin)
+{
+    for (size_t r = 0; r < part.rings.size(); ++r)
+        for (size_t c = 0; c < part.rings[r].size(); ++c) {
+            part.rings[r][c].u = twin.rings[r][c].u;
+            part.rings[r][c].v = twin.rings[r][c].v;
+        }
+    part.uv = twin.uv;
+}
+
+} // namespace
+
+Species BuildSpecies22()
+{
+    // Cross-sections: dorsal (x, z) and ventral (x, z) per column, exactly.
+    const std::vector<Vec2> dorsal = Row({{-0.4419, 0.0874}, {-0.4160, 0.0985}, {-0.3905, 0.1070},
+        {-0.3650, 0.1130}, {-0.2996, 0.1185}, {-0.2342, 0.1196}, {-0.1688, 0.1175}, {-0.1034, 0.1140},
+        {-0.0380, 0.1090}, {0.0274, 0.1040}, {0.0928, 0.0995}, {0.1582, 0.0965}, {0.2236, 0.0950},
+        {0.2895, 0.0945}});
+    const std::vector<Vec2> ventral = Row({{-0.4523, -0.0210}, {-0.4160, -0.0290}, {-0.3905, -0.0355},
+        {-0.3650, -0.0416}, {-0.2996, -0.0500}, {-0.2342, -0.0540}, {-0.1688, -0.0548}, {-0.1034, -0.0530},
+        {-0.0380, -0.0490}, {0.0274, -0.0430}, {0.0928, -0.0360}, {0.1582, -0.0280}, {0.2236, -0.0200},
+        {0.2891, -0.0129}});
+    const std::vector<double> width = {0.5574, 0.60, 0.78, 1.0, 0.96, 0.90, 0.82, 0.72,
+                                       0.62, 0.51, 0.40, 0.30, 0.22, 0.15};
+    const std::vector<double> rings = Angles(0, 180, 9);
+    std::vector<Section> sections = BodySections(dorsal, ventral, width, 0.1001, rings, {}, 0.7);
+    // The head narrows toward its top, where the eyes sit.
+    for (int c = 0; c < 3; ++c)
+        sections[c].power = c < 2 ? 3.0 : 2.0;
+    Part body = Loft("body", sections, rings);
+
+    // The wide mouth: the upper jaw covers the head's rows 0..4 and the lower
+    // jaw rows 5..8, both closing toward a flat, broad snout.
+    const Section upperTip{-0.4998, 0.0300, -0.4998, -0.0574, 0.0540, 0.0, 0.7};
+    const Section lowerTip{-0.4996, 0.0570, -0.4996, -0.0220, 0.0590, 0.0, 0.7};
+    Part upperJaw = Loft("upper jaw", CapSections(sections[0], upperTip, 4, false, 0.6),
+                         std::vector<double>(rings.begin(), rings.begin() + 5));
+    Part lowerJaw = Loft("lower jaw", CapSections(sections[0], lowerTip, 4, false, 0.6),
+                         std::vector<double>(rings.begin() + 5, rings.end()));
+
+    // First dorsal: short spines; the second: long and soft, to the stalk.
+    Part dorsal1 = Fin("dorsal fin", AlongMidline(dorsal, -0.2548, -0.0600, 5, -0.004, -0.002),
+                       SampleCurve({{-0.250, -0.002, 0.150}, {-0.215, -0.002, 0.170}, {-0.160, -0.002, 0.166},
+                                    {-0.100, -0.002, 0.150}, {-0.0536, -0.002, 0.125}},
+                                   5),
+                       true, {0, -1, 0});
+    FitXZ(dorsal1, -0.2548, -0.0536, 0.1140, 0.1704);
+    Part dorsal2 = Fin("second dorsal", AlongMidline(dorsal, -0.0522, 0.2700, 7, -0.006, -0.002),
+                       SampleCurve({{-0.045, -0.003, 0.140}, {0.020, -0.003, 0.165}, {0.100, -0.003, 0.172},
+                                    {0.180, -0.003, 0.160}, {0.240, -0.003, 0.130}, {0.2854, -0.003, 0.085}},
+                                   7),
+                       true, {0, -1, 0});
+    FitXZ(dorsal2, -0.0522, 0.2854, 0.0739, 0.1724);
+
+    // Pectoral fans: the root a short arc on the flank behind the head, the
+    // edge a broad half-disc spread out and back.
+    std::vector<Vec3> pectoralRoot, pectoralEdge;
+    for (int j = 0; j < 14; ++j) {
+        const double t = j / 13.0;
+        pectoralRoot.push_back({-0.318 + 0.030 * t, -0.085 + 0.044 * t, 0.040 - 0.095 * t});
+        const double a = kPi * (0.05 + 0.95 * t);
+        pectoralEdge.push_back({-0.300 + 0.205 * std::sin(a), -0.080 - 0.110 * std::sin(a),
+                                0.097 * std::cos(a) + 0.004 - 0.010 * t});
+    }
+    Part pectoral = Fin("pectoral left", pectoralRoot, pectoralEdge, true, {0, -1, 0});
+    FitXZ(pectoral, -0.3180, -0.0929, -0.0884, 0.0974);
+    FitY(pectoral, 0.0408, 0.1902);
+    SheetNormals(pectoral, {-0.2, -1, 0.3});
+
+    // Pelvic fins: long props under the head.
+    Part pelvic = Fin("pelvic left",
+                      Polyline({{-0.3004, -0.0070, -0.0400}, {-0.2200, -0.0090, -0.0480}}, 7),
+                      SampleCurve({{-0.296, -0.014, -0.090}, {-0.280, -0.020, -0.150}, {-0.240, -0.026, -0.171},
+                                   {-0.195, -0.028, -0.150}, {-0.1644, -0.024, -0.100}},
+                                  7),
+                      true, {0, -1, 0});
+    FitXZ(pelvic, -0.3004, -0.1644, -0.1712, -0.0334);
+    FitY(pelvic, 0.0066, 0.0280);
+    SheetNormals(pelvic, {0, -1, -0.1});
+
+    // Anal fin: five rows from the belly line down to the edge.
+    std::vector<Vec3> analTop = AlongMidline(ventral, -0.0472, 0.2600, 11, 0.006, 0.001, -1, -0.0154);
+    std::vector<Vec3> analEdge = SampleCurve({{-0.040, 0.003, -0.080}, {0.010, 0.003, -0.118},
+                                              {0.090, 0.003, -0.132}, {0.180, 0.003, -0.118},
+                                              {0.2746, 0.003, -0.050}},
+                                             11);
+    Part anal{"anal fin", {}, {}, {}};
+    for (int r = 0; r < 5; ++r) {
+        std::vector<Vec3> row;
+        for (int c = 0; c < 11; ++c)
+            row.push_back(Lerp(analTop[c], analEdge[c], r / 4.0));
+        anal.rings.push_back(RingOf(row));
+    }
+    FitXZ(anal, -0.0472, 0.2746, -0.1322, -0.0154);
+    FitYRange(anal, -0.0002, 0.0059);
+    FlatNormals(anal, {0, 1, 0});
+
+    // Tail stalk: three half cross-sections flaring toward the fin.
+    const Section stalk0{0.2879, 0.0940, 0.2879, -0.0140, 0.0152, 0.0, 0.7};
+    const Section stalk1{0.3150, 0.0950, 0.3150, -0.0220, 0.0100, 0.0, 0.7};
+    const Section stalk2{0.3422, 0.0953, 0.3422, -0.0287, 0.0050, 0.0, 0.7};
+    Part stalk{"tail stalk", {}, {}, {}};
+    for (const Section& sec : {stalk0, stalk1, stalk2}) {
+        Ring ring;
+        for (double theta : Angles(0, 180, 9))
+            ring.push_back(At(SectionPoint(sec, theta)));
+        stalk.rings.push_back(ring);
+    }
+    GridNormals(stalk.rings);
+    // Tail fin: a fan from the stalk's end.
+    Part tailFin = Fin("tail fin", Polyline({{0.3130, -0.0015, 0.0800}, {0.3088, -0.0015, -0.0150}}, 9),
+                       SampleCurve({{0.400, -0.0015, 0.1313}, {0.470, -0.0015, 0.1050}, {0.500, -0.0015, 0.0450},
+                                    {0.490, -0.0015, -0.0200}, {0.440, -0.0015, -0.0675}},
+                                   9),
+                       true, {0, -1, 0});
+    FitXZ(tailFin, 0.3088, 0.5000, -0.0675, 0.1313);
+    FitYRange(tailFin, -0.0037, 0.0002);
+    FlatNormals(tailFin, {0, -1, 0});
+
+    // Eyes on the top of the head, facing up and out.
+    const Vec3 eyeCentre{-0.4205, -0.0300, 0.0660};
+    const Vec3 out{0, -0.8, 0.6};
+    const Vec3 across{0, 0.6, 0.8};
+    std::vector<Vec3> inner = TiltedEyeRing(eyeCentre, across, out, 0.010, 0.016, 4, 0.25);
+    std::vector<Vec3> middle = TiltedEyeRing(eyeCentre, across, out, 0.018, 0.010, 4, 0.25);
+    std::vector<Vec3> outer = TiltedEyeRing(eyeCentre, across, out, 0.026, 0.0, 8, 0.0);
+    inner.push_back(inner.front());
+    middle.push_back(middle.front());
+    outer.push_back(outer.front());
+    outer.push_back(outer.front());
+    Part eye{"eye left", {RingOf(inner), RingOf(middle), RingOf(outer)}, {}, {}};
+    FitXZ(eye, -0.4446, -0.3964, 0.0418, 0.0922);
+    FitY(eye, 0.0132, 0.0502);
+    EyeNormals(eye, eyeCentre - out * 0.02);
+
+    Species s;
+    s.number = 22;
+    s.parts = {body, upperJaw, lowerJaw, dorsal1, dorsal2, pectoral, MirroredCopy(pectoral, "pectoral right"),
+               pelvic, MirroredCopy(pelvic, "pelvic right"), anal, stalk, tailFin, eye,
+               MirroredCopy(eye, "eye right")};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.0636, 0.9319, 1.4258, 1.7447);
+    AssignUv(p[1], 0.0738, 0.0965, 1.5214, 1.6859);
+    AssignUv(p[2], 0.0636, 0.0965, 1.4857, 1.5214);
+    AssignUv(p[3], 0.0059, 0.3625, 1.3105, 1.4104);
+    AssignUv(p[4], 0.0059, 0.6335, 1.7559, 1.9390);
+    AssignUv(p[5], 0.6486, 0.9941, 1.7552, 1.9929, 1);
+    AssignUv(p[7], 0.0059, 0.2836, 1.2324, 1.2979);
+    AssignUv(p[9], 0.0059, 0.6004, 1.0059, 1.2217);
+    AssignUv(p[10], 0.9230, 0.9941, 1.4735, 1.7004);
+    AssignUv(p[11], 0.6117, 0.9941, 1.0117, 1.4092);
+    AssignUv(p[12], 0.4381, 0.6003, 1.2324, 1.4113);
+    SameUv(p[6], p[5]);
+    SameUv(p[8], p[7]);
+    SameUv(p[13], p[12]);
+    // The telling points of the body, exactly.
+    p[0].rings[0][0] = Point{{-0.4419, 0, 0.0874}, {-0.5644, 0, 0.8255}, 0.0738, 1.6859};
+    p[0].rings[4][3] = Point{{-0.3650, -0.1001, 0.0357}, {-0.1629, -0.9426, 0.2915}, 0.2119, 1.5883};
+    p[0].rings[8][13] = Point{{0.2891, 0, -0.0129}, {-0.3538, 0, -0.9353}, 0.9319, 1.5024};
+    s.paintOrder = {0, 10, 1, 2, 3, 4, 5, 7, 9, 11, 12};
+    s.ground = Rgb8(110, 80, 50);
+
+    const Part eyePart = p[12];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb back = Rgb8(96, 66, 38), flank = Rgb8(130, 96, 60), belly = Rgb8(205, 178, 130);
+        const Rgb mottle = Rgb8(55, 38, 22), fleck = Rgb8(170, 140, 95);
+        // Blotches from two layers of value noise, on a coarse and a fine grid.
+        auto blotch = [](double bx, double bz, double cell) {
+            const double gx = bx / cell, gz = bz / cell;
+            const double ix = std::floor(gx), iz = std::floor(gz);
+            const double fx = Smooth(0, 1, gx - ix), fz = Smooth(0, 1, gz - iz);
+            const double a = Hash(ix, iz), b = Hash(ix + 1, iz), c = Hash(ix, iz + 1), d = Hash(ix + 1, iz + 1);
+            return Mix(Mix(a, b, fx), Mix(c, d, fx), fz);
+        };
+        auto mottled = [&](Rgb base, double bx, double bz, double strength) {
+            const double n = 0.65 * blotch(bx, bz, 0.045) + 0.35 * blotch(bx + 3.1, bz - 1.7, 0.018);
+            Rgb c = MixRgb(base, mottle, Smooth(0.52, 0.70, n) * strength);
+            return MixRgb(c, fleck, Smooth(0.90, 0.97, Hash(std::floor(bx * 160), std::floor(bz * 160))) * 0.6);
+        };
+        switch (table) {
+        case 0: case 1: case 2: case 10: {
+            const double h = HeightIn(dorsal, ventral, std::clamp(x, -0.4523, 0.2895), z);
+            Rgb c = MixRgb(belly, flank, Smooth(0.10, 0.40, h));
+            c = MixRgb(c, back, Smooth(0.60, 0.95, h));
+            return mottled(c, x, z, Smooth(0.15, 0.45, h));
+        }
+        case 3: case 4: return mottled(FinColor(Rgb8(125, 92, 58), Rgb8(80, 56, 34), Frac(z, 0.074, 0.172), Frac(x, -0.26, 0.29), 9, 0.75), x, z, 0.8);
+        case 5: { // mapped from above: z here is the fin's y; rays fan out from the root
+            const double dx = x + 0.31, dy = -z - 0.05;
+            const double f = Frac(std::sqrt(dx * dx + dy * dy), 0.0, 0.22);
+            const double g = std::atan2(dx, dy) / kPi;
+            return mottled(FinColor(Rgb8(140, 104, 64), Rgb8(185, 150, 100), f, g, 7, 0.8), x, z, 0.9);
+        }
+        case 7: return FinColor(Rgb8(170, 135, 90), Rgb8(205, 178, 130), Frac(-z, 0.033, 0.171), Frac(x, -0.30, -0.16), 4, 0.6);
+        case 9: return mottled(FinColor(Rgb8(135, 100, 62), Rgb8(190, 160, 110), Frac(-z, 0.015, 0.132), Frac(x, -0.05, 0.27), 10, 0.75), x, z, 0.7);
+        case 11: return mottled(FinColor(Rgb8(128, 94, 58), Rgb8(175, 145, 100), Frac(x, 0.309, 0.5), Frac(z, -0.068, 0.131), 10, 0.8), x, z, 0.8);
+        case 12: return EyeColor(eyePart, x, z, Rgb8(200, 160, 60), Rgb8(90, 66, 40));
+        default: return flank;
+        }
+    };
+    return s;
+}
 } // namespace fishgen

@@ -66,14 +66,6 @@ void Eat(Fish& fish, Drops& drops)
     EatPelletsOn(fish, drops.d, kDrops);
 }
 
-template <class Fish>
-void DrawFish(Fish& fish)
-{
-    if constexpr (std::is_same_v<Fish, CFishSpecies5> || std::is_same_v<Fish, CFishSpecies24>)
-        fish.Draw();
-    else
-        fish.Draw(0);
-}
 
 } // namespace
 
@@ -401,10 +393,12 @@ TEST(FishKinds, EachBuiltKindsClassRunsTheRoutinesOfItsRow)
         fish.SetAttracted(true);
         EXPECT_TRUE(fish.m_attracted);
     };
-#define CHECK_KIND(slot, cls, kind) check(cls{}, kind);
+    int rows = 0;
+#define CHECK_KIND(slot, cls, kind) ++rows, check(cls{}, kind);
     TIDELUME_BUILT_FISH_SPECIES(CHECK_KIND)
 #undef CHECK_KIND
-    EXPECT_EQ(built, 6);
+    EXPECT_EQ(built, rows);
+    EXPECT_GE(built, 6);
 }
 
 TEST(FishKinds, TheViewSteersEachKindWithItsOwnAttractionSpeed)
@@ -495,7 +489,7 @@ TEST(FoodSeeking, AFishNearADropSwimsToItEatsAndGrows)
     bool eaten = false;
     for (; frames < 5000 && !eaten; ++frames) {
         view.WithSpeciesArray(23, [&](auto& fish) {
-            DrawFish(fish[0]);
+            DrawFishFrame(fish[0]);
             view.SeekFood(23, 0);
             view.EatPellets(23, 0);
         });

@@ -5,6 +5,7 @@
 //   fishN-turn   turning toward the viewer, the body curved
 //   fishN-head   the head close up
 #include "fish/FishSpecies17.h"
+#include "fish/FishSpecies22.h"
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"
 #include "fish/FishSpecies3.h"
@@ -15,20 +16,10 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 
 namespace {
 
 enum class Pose { Side, Angle, Turn, Head };
-
-template <class Fish>
-void DrawFish(Fish& fish)
-{
-    if constexpr (std::is_same_v<Fish, CFishSpecies5> || std::is_same_v<Fish, CFishSpecies24>)
-        fish.Draw();
-    else
-        fish.Draw(0);
-}
 
 template <class Fish>
 ViewerFactory FishFactory(int species, Pose pose)
@@ -62,7 +53,7 @@ ViewerFactory FishFactory(int species, Pose pose)
                 gls::Rotatef(30.0f, 1.0f, 0.0f, 0.0f);
                 gls::Rotatef(-50.0f, 0.0f, 1.0f, 0.0f);
             }
-            DrawFish(*fish);
+            DrawFishFrame(*fish);
             gls::PopMatrix();
         };
     };
@@ -82,6 +73,7 @@ bool RegisterSpecies(int species)
 const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<CFishSpecies3>(3) &&
                           RegisterSpecies<CFishSpecies23>(23) &&
                           RegisterSpecies<CFishSpecies24>(24) && RegisterSpecies<CFishSpecies5>(5) &&
-                          RegisterSpecies<CFishSpecies17>(17);
+                          RegisterSpecies<CFishSpecies17>(17) &&
+                          RegisterSpecies<CFishSpecies22>(22);
 
 } // namespace
