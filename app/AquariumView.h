@@ -7,9 +7,15 @@
 #include "plants/BackgroundPlantGroup.h"
 #include "plants/Clusters.h"
 #include "plants/FrondPlant.h"
+#include "plants/LeafBedPlant.h"
 #include "plants/LongLeafPlant.h"
+#include "plants/PebbleRow.h"
+#include "plants/RadialDecoration.h"
 #include "plants/RedStemPlant.h"
+#include "plants/RingPlant.h"
 #include "plants/RosettePlant.h"
+#include "plants/SprigPlant.h"
+#include "plants/SwayPlant.h"
 #include "render/FloorGrid.h"
 #include "render/FoodDrop.h"
 #include "render/ParticleSystem.h"
@@ -19,6 +25,7 @@
 class CMusicSettingsDlg;
 class CBackgroundSettingsDlg;
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +113,8 @@ public:
     void DrawPlants();
     void DrawFishAndEffects(bool full);
     void LayoutScene();
+    void BuildDecorationLists();
+    void BuildUnshownDecorations();
     void ApplyTint();
     void DrawBackdrop();
     void DrawToolMarks(bool resolveClick);
@@ -134,25 +143,54 @@ public:
 
     // Members in construction order: model constructors draw from the one
     // random sequence, so this order fixes the start-up layout.
+    CRingPlant m_ringPlants[10];
+    CSprigPlant m_sprigPlants[10];
     CLongLeafPlant m_longLeafPlant;
     CFrondPlant m_frondPlant;
+    float m_ringPlantPos[10][3] = {};
+    float m_sprigPlantPos[10][3] = {};
     float m_longLeafPlantPos[3] = {};
     float m_frondPlantPos[3] = {};
     float m_twigClusterPos[3] = {};
     float m_decorationClusterPos[3] = {};
     float m_anemonePlantPos[3] = {};
+    float m_leafBedPlantPos[3] = {};
     CRedStemPlant m_redStemPlant;
     CRosettePlant m_rosettePlant;
+    CSwayPlant m_swayPlant;
     float m_redStemPlantPos[3] = {};
     float m_rosettePlantPos[3] = {};
+    float m_swayPlantPos[3] = {};
     CBackgroundPlantGroup m_backgroundPlants;
     PickMarker m_pickMarkersX[kVerticalMarkers];
     PickMarker m_pickMarkersY[kHorizontalMarkers];
+    // [0] the nine frozen ring plants (kind 14), [1] the nine sprigs (kind 15).
+    GLuint m_decorationLists[2] = {};
     CParticleSystem m_bubbles;
     CFloorGrid m_floor;
+    CPebbleRow m_pebbleRow;
     CTwigCluster m_twigCluster;
     CDecorationCluster m_decorationCluster;
     CAnemonePlant m_anemonePlant;
+    CLeafBedPlant m_leafBedPlant;
+    // Decorations that are built and compiled but never shown. They are made
+    // after every other start-up draw, so their random values move nothing
+    // that the tank shows.
+    struct UnshownDecorations {
+        CLeafPlant leafPlants[10];
+        CCrossDecoration crossDecorations[10];
+        CRadialDecoration radialDecoration;
+        float leafPlantPos[10][3] = {};
+        float crossDecorationPos[10][3] = {};
+        float radialDecorationPos[3] = {};
+        // Leaf plants 1..9, cross decorations 1..9, the radial decoration's
+        // (empty) list and the leaf-plant clumps.
+        GLuint leafPlantList = 0;
+        GLuint crossList = 0;
+        GLuint radialList = 0;
+        GLuint clumpList = 0;
+    };
+    std::unique_ptr<UnshownDecorations> m_unshown;
     bool m_hasShadowAmbient = false;
     bool m_hasNpotTextures = false;
     // Belongs to no kind; nothing sizes it.

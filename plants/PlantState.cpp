@@ -10,6 +10,9 @@ float g_rimWavePhase = 0.0f;
 bool g_backgroundSwayDescending = true;
 float g_anemoneSwayPhase = 0.0f;
 int32_t g_anemoneSwayCounter = 0;
+float g_swayPlantSway = 0.0f;
+bool g_swayPlantRising = true;
+bool g_radialRampRising = true;
 
 void ResetPlantClassState()
 {
@@ -23,4 +26,7 @@ void ResetPlantClassState()
     g_backgroundSwayDescending = true;
     g_anemoneSwayPhase = 0.0f;
     g_anemoneSwayCounter = 0;
+    g_swayPlantSway = 0.0f;
+    g_swayPlantRising = true;
+    g_radialRampRising = true;
 }

@@ -14,6 +14,9 @@ extern float g_rimWavePhase;
 extern bool g_backgroundSwayDescending; // background group: variant 1's whorls
 extern float g_anemoneSwayPhase;
 extern int32_t g_anemoneSwayCounter;
+extern float g_swayPlantSway;          // sway plant, degrees, about -5.04..5.04
+extern bool g_swayPlantRising;
+extern bool g_radialRampRising;        // radial decoration's bend direction
 
 // Puts all of the above back to their program-start values (for tests).
 void ResetPlantClassState();

@@ -112,6 +112,11 @@ void CAquariumView::DrawPlants()
     };
     const GLuint* cao = m_plantTextures;
 
+    plant(0, cao[0], true, [&](float oX, float oY) {
+        const float* p = m_ringPlantPos[0];
+        glTranslatef(p[0] + 10 + oX, yb + 1 + p[1] - 1 + oY, zb + p[2] - 3 + 20);
+        m_ringPlants[0].Draw(0);
+    });
     plant(1, cao[4], true, [&](float oX, float oY) {
         const float* p = m_longLeafPlantPos;
         glTranslatef(p[0] + 17 + oX, yb + 6 + p[1] - 1 + oY, zb + p[2] - 5.5f + 20);
@@ -127,6 +132,11 @@ void CAquariumView::DrawPlants()
         const float* p = m_rosettePlantPos;
         glTranslatef(p[0] + 27 + oX, yb + 6 + p[1] - 2 + oY, zb + p[2] - 11);
         m_rosettePlant.Draw(1);
+    });
+    plant(4, cao[4], true, [&](float oX, float oY) {
+        const float* p = m_swayPlantPos;
+        glTranslatef(p[0] + 40.42f + 1 + oX, yb + 6 + p[1] - 8 + oY, zb + p[2] - 4.3f - 7);
+        m_swayPlant.Draw(1);
     });
     plant(5, cao[8], true, [&](float oX, float oY) {
         const float* p = m_redStemPlantPos;
@@ -145,6 +155,13 @@ void CAquariumView::DrawPlants()
             glTranslatef(-5.8f + oX, -5.1f + oY, -85.0f);
             m_backgroundPlants.Draw(variant, cao[12], cao[15], cao[17]);
         });
+        if (variant == 2) {
+            plant(11, cao[0], true, [&](float oX, float oY) {
+                const float* p = m_leafBedPlantPos;
+                glTranslatef(p[0] + 20 + oX, yb - 2 + p[1] + oY, zb + p[2] - 5);
+                m_leafBedPlant.Draw();
+            });
+        }
         if (variant == 1) {
             plant(9, cao[9], true, [&](float oX, float oY) {
                 const float* p = m_decorationClusterPos;
@@ -162,6 +179,22 @@ void CAquariumView::DrawPlants()
         const float* p = m_anemonePlantPos;
         glTranslatef(p[0] + 60.2f + oX, yb - 2 + p[1] + 5 + oY, zb + p[2] + 18 + 10);
         m_anemonePlant.Draw();
+    });
+    plant(14, cao[0], true, [&](float oX, float oY) {
+        glTranslatef(24 + oX, 1 + oY, -8.0f);
+        glCallList(m_decorationLists[0]);
+    });
+    plant(15, cao[3], true, [&](float oX, float oY) {
+        glTranslatef(oX, oY, 0.0f);
+        glCallList(m_decorationLists[1]);
+    });
+    // Untextured: texture 0 is bound inside the loop, before the transform.
+    plant(16, 0, false, [&](float oX, float oY) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glTranslatef(17.7f + oX, -20 + oY, -81.0f);
+        glRotatef(-97.0f, 0.0f, 1.0f, 0.0f);
+        glRotatef(-165.0f, 0.0f, 0.0f, 1.0f);
+        m_pebbleRow.Draw(g_settings.m_background);
     });
 
     glDisable(GL_TEXTURE_2D);

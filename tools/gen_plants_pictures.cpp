@@ -167,6 +167,55 @@ const Rgb kLeafDark = Hex(0x1f5a1c), kLeafLight = Hex(0x7cc24a), kLeafVein = Hex
 
 // ---- the pictures ---------------------------------------------------------------
 
+// Plant texture 0: the ring plant's grass blades (right, along u) and the
+// leaf bed's leaves: a thin stem (u 0.45..0.59, v 0.66..0.82) and its
+// swollen tip (v 0.52..0.63).
+Picture Cao0()
+{
+    Picture p;
+    p.All([](double u, double v) { return Scale(Hex(0x3a7a2c), 0.85 + 0.3 * Fbm(u, v, 0)); });
+    p.Region(0.74, 1.0, 0.04, 0.27, [](double u, double v, double s, double t) {
+        // Blades run along u: pale midrib across the strip's middle, darker edges.
+        const double across = std::fabs(t - 0.5) * 2;
+        Rgb c = Mix(Hex(0x8fd060), Hex(0x2f7a26), 0.2 + 0.7 * across);
+        c = Mix(c, Hex(0xc8ec90), 0.5 * std::exp(-std::pow((t - 0.5) / 0.06, 2)));
+        return Scale(Mix(c, Scale(c, 1.2), s), 0.9 + 0.2 * Fbm(u, v, 1));
+    });
+    p.Region(0.43, 0.60, 0.64, 0.83, [](double u, double v, double, double) {
+        return Stem(u, v, Hex(0x6e9a3c), Hex(0x9cc25a), 2);
+    });
+    p.Region(0.43, 0.60, 0.50, 0.64, [](double u, double v, double s, double t) {
+        Rgb c = Mix(Hex(0x96be46), Hex(0xd2e88a), t);
+        c = Mix(c, Hex(0x5e8a2a), 0.4 * std::pow(std::fabs(std::sin(s * kPi * 5)), 6));
+        return Scale(c, 0.9 + 0.2 * Fbm(u, v, 3));
+    });
+    return p;
+}
+
+// Plant texture 2: the leaf plant's long leaf, four strips across (u
+// 0.83..1.0) running along v from its base (0.3) to its tip.
+Picture Cao2()
+{
+    Picture p;
+    p.All([](double u, double v) { return Scale(Hex(0x2f6a28), 0.85 + 0.3 * Fbm(u, v, 20)); });
+    p.Region(0.83, 1.0, 0.29, 1.0, [](double u, double v, double s, double t) {
+        return LeafSurface(s, t, 0.5, Hex(0x2a6a22), Hex(0x8ccc58), kLeafVein, 21, 10);
+    });
+    return p;
+}
+
+// Plant texture 3: the sprig's leaf (u 0.29..0.62, v 0.02..0.55), midrib on
+// the left of the rectangle, tip at the top.
+Picture Cao3()
+{
+    Picture p;
+    p.All([](double u, double v) { return Scale(Hex(0x3c7e2e), 0.85 + 0.3 * Fbm(u, v, 30)); });
+    p.Region(0.28, 0.63, 0.01, 0.56, [](double, double, double s, double t) {
+        return LeafSurface(s, t, 0.2, Hex(0x3a8a2c), Hex(0x9ee066), Hex(0xd0f4a0), 31, 6);
+    });
+    return p;
+}
+
 // Plant texture 4: long narrow leaves on the left (the long-leaf plant, and
 // the sway plant's leaves), stem bark on the right.
 Picture Cao4()
@@ -309,6 +358,9 @@ int main(int argc, char** argv)
         int number;
         std::function<Picture()> paint;
     } pictures[] = {
+        {0, Cao0},
+        {2, Cao2},
+        {3, Cao3},
         {4, Cao4},
         {5, Cao5},
         {8, Cao8},

@@ -10,10 +10,16 @@
 #include "plants/BackgroundPlantGroup.h"
 #include "plants/Clusters.h"
 #include "plants/FrondPlant.h"
+#include "plants/LeafBedPlant.h"
 #include "plants/LongLeafPlant.h"
+#include "plants/PebbleRow.h"
 #include "plants/PlantLayout.h"
+#include "plants/PlantLists.h"
 #include "plants/RedStemPlant.h"
+#include "plants/RingPlant.h"
 #include "plants/RosettePlant.h"
+#include "plants/SprigPlant.h"
+#include "plants/SwayPlant.h"
 #include "render/GLSink.h"
 #include "tools/viewer/ModelViewer.h"
 
@@ -26,7 +32,31 @@ namespace {
 constexpr float kYBottom = -22.0f;
 constexpr float kZBack = -50.0f;
 
+// The ring plants and sprigs as the scene layout places them.
+const float kRingPos[10][3] = {{-40.0f, 1.640289f, -35.0f}, {-42.0f, -1.354863f, -21.0f}, {-56.0f, 0.410822f, -30.0f},
+                               {-56.0f, -0.698706f, -17.0f}, {-80.0f, -0.682001f, -22.0f}, {-61.0f, -0.208034f, -19.0f},
+                               {-49.0f, -1.287652f, -30.0f}, {-65.0f, 0.028019f, -31.0f}, {-48.0f, -1.116201f, -9.0f},
+                               {-65.0f, -0.02173f, -20.0f}};
+const float kRingScale[10][3] = {{1.1f, 1.3f, 0.05f}, {0.45f, 0.29f, 0.05f}, {0.65f, 0.24f, 0.05f}, {0.55f, 0.22f, 0.05f},
+                                 {0.5f, 0.26f, 0.05f}, {0.85f, 0.24f, 0.05f}, {0.5f, 0.25f, 0.05f}, {0.7f, 0.26f, 0.05f},
+                                 {0.6f, 0.26f, 0.05f}, {0.8f, 0.22f, 0.05f}};
+const float kSprigPos[10][3] = {{-30.0f, 5.39818f, -34.0f}, {-19.0f, 0.168314f, -12.0f}, {16.0f, 0.132147f, -7.0f},
+                                {11.0f, -0.719263f, -11.0f}, {-20.0f, -1.160823f, -22.0f}, {21.0f, 0.037879f, -26.0f},
+                                {11.0f, -0.270141f, -21.0f}, {-31.0f, -0.656353f, -20.0f}, {-16.0f, 0.660746f, -27.0f},
+                                {-13.0f, 0.297815f, -25.0f}};
+const float kSprigScale[10][3] = {{1.5f, 3.5f, 0.025f}, {0.36f, 0.38f, 0.025f}, {0.52f, 0.66f, 0.025f}, {0.48f, 0.3f, 0.025f},
+                                  {0.52f, 0.34f, 0.025f}, {0.4f, 0.66f, 0.025f}, {0.52f, 0.3f, 0.025f}, {0.48f, 0.5f, 0.025f},
+                                  {0.2f, 0.66f, 0.025f}, {0.28f, 0.46f, 0.025f}};
+
 struct Plants {
+    CRingPlant rings[10];
+    CSprigPlant sprigs[10];
+    CSwayPlant sway;
+    CLeafBedPlant leafBed;
+    CPebbleRow pebbles;
+    GLuint frozenRings = 0;
+    GLuint sprigList = 0;
+    int pebbleStyle = 0;
     CLongLeafPlant longLeaf;
     CFrondPlant frond;
     CRedStemPlant redStem;
@@ -51,6 +81,29 @@ struct Plants {
         const PlacementValues a = DrawAnemonePlacement();
         anemone.InitPlacement(a.scale[0], a.scale[1], a.scale[2], a.rotation[0], a.rotation[1], a.rotation[2]);
         background.Init();
+        for (int a = 0; a < 3; ++a)
+            sway.m_layoutScale[a] = 4.0f;
+        leafBed.Init(20.5f, 20.4f, 20.05f, 0.0f, 0.0f, 0.0f);
+        pebbles.BuildLists();
+        for (int k = 0; k < 10; ++k)
+            for (int a = 0; a < 3; ++a)
+                rings[k].m_layoutScale[a] = kRingScale[k][a], sprigs[k].m_layoutScale[a] = kSprigScale[k][a];
+        frozenRings = CompilePlantList("viewer ring plants", [&] {
+            for (int k = 1; k < 10; ++k) {
+                glPushMatrix();
+                glTranslatef(kRingPos[k][0], kYBottom + 1 + kRingPos[k][1], kZBack + kRingPos[k][2]);
+                rings[k].DrawStatic();
+                glPopMatrix();
+            }
+        });
+        sprigList = CompilePlantList("viewer sprigs", [&] {
+            for (int k = 1; k < 10; ++k) {
+                glPushMatrix();
+                glTranslatef(kSprigPos[k][0] + 10, kYBottom + 1 + kSprigPos[k][1], kZBack + kSprigPos[k][2]);
+                sprigs[k].Draw();
+                glPopMatrix();
+            }
+        });
     }
 };
 
@@ -66,6 +119,37 @@ void DrawKind(Plants& p, int kind, const ViewerTextures& t)
     gls::PushMatrix();
     gls::PushMatrix();
     switch (kind) {
+    case 0:
+        gls::BindTexture2D(texture(0));
+        gls::Translatef(kRingPos[0][0] + 10.0f, kYBottom + 1.0f + kRingPos[0][1] - 1.0f, kZBack + kRingPos[0][2] - 3.0f + 20.0f);
+        p.rings[0].Draw(0);
+        break;
+    case 4:
+        gls::BindTexture2D(texture(4));
+        gls::Translatef(-17.0f + 40.42f + 1.0f, kYBottom + 6.0f + 3.355f - 8.0f, kZBack - 30.0f - 4.3f - 7.0f);
+        p.sway.Draw(1);
+        break;
+    case 11:
+        gls::BindTexture2D(texture(0));
+        gls::Translatef(-25.0f + 20.0f, kYBottom - 2.0f + 9.0f, kZBack - 50.0f - 5.0f);
+        p.leafBed.Draw();
+        break;
+    case 14:
+        gls::BindTexture2D(texture(0));
+        gls::Translatef(24.0f, 1.0f, -8.0f);
+        glCallList(p.frozenRings);
+        break;
+    case 15:
+        gls::BindTexture2D(texture(3));
+        glCallList(p.sprigList);
+        break;
+    case 16:
+        gls::BindTexture2D(0);
+        gls::Translatef(17.7f, -20.0f, -81.0f);
+        gls::Rotatef(-97.0f, 0.0f, 1.0f, 0.0f);
+        gls::Rotatef(-165.0f, 0.0f, 0.0f, 1.0f);
+        p.pebbles.Draw(p.pebbleStyle);
+        break;
     case 1:
         gls::BindTexture2D(texture(4));
         gls::Translatef(-17.0f + 17.0f, kYBottom + 6.0f + 0.71500003f - 1.0f, kZBack - 30.0f - 5.5f + 20.0f);
@@ -141,11 +225,12 @@ void PlantPassState()
     glColor3f(1.0f, 1.0f, 1.0f);
 }
 
-ViewerFactory PlantFactory(std::vector<Kind> kinds, bool centred)
+ViewerFactory PlantFactory(std::vector<Kind> kinds, bool centred, int pebbleStyle = 0)
 {
-    return [kinds, centred](const ViewerTextures&) -> ViewerFrame {
+    return [kinds, centred, pebbleStyle](const ViewerTextures&) -> ViewerFrame {
         CrtSrand(1);
         auto plants = std::make_shared<Plants>();
+        plants->pebbleStyle = pebbleStyle;
         return [plants, kinds, centred](const ViewerTextures& t) {
             gls::PushMatrix();
             if (centred) // as if the camera had stepped up to the plant
@@ -160,8 +245,9 @@ ViewerFactory PlantFactory(std::vector<Kind> kinds, bool centred)
 }
 
 // Kinds with the world x of their middle.
-const Kind kKinds[] = {{1, 0.0f},  {2, 30.0f},  {3, -32.0f}, {5, 30.0f},   {6, 44.0f},  {7, -23.76f},
-                       {8, 2.04f}, {9, -45.0f}, {10, 24.24f}, {12, 26.2f}, {13, 0.2f}};
+const Kind kKinds[] = {{0, -30.0f}, {1, 0.0f},  {2, 30.0f},  {3, -32.0f}, {4, 24.0f}, {5, 30.0f},   {6, 44.0f},
+                       {7, -23.76f}, {8, 2.04f}, {9, -45.0f}, {10, 24.24f}, {11, 0.0f}, {12, 26.2f}, {13, 0.2f},
+                       {14, -30.0f}, {15, 0.0f}, {16, 18.0f}};
 
 bool RegisterAll()
 {
@@ -171,6 +257,8 @@ bool RegisterAll()
         all.push_back(k);
     }
     RegisterViewerModel("plants-all", PlantFactory(all, false));
+    for (int style = 0; style < 4; ++style)
+        RegisterViewerModel("pebbles-style-" + std::to_string(style), PlantFactory({{16, 18.0f}}, true, style));
     return true;
 }
 
