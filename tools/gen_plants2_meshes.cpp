@@ -259,6 +259,10 @@ std::vector<Rows> SwayStems()
     std::vector<Rows> stems;
     for (int s = 0; s < 4; ++s)
         stems.push_back(SwayStem(s));
+    // The foot (rings 0..4) is one and the same in all four stems.
+    for (int s = 1; s < 4; ++s)
+        for (int r = 0; r <= 4; ++r)
+            stems[s][r] = stems[0][r];
     // Rings 3 and 4 (shared, drawn four times) carry the bounds all stems
     // share: z low and y low of the stems that do not reach lower.
     for (auto& st : stems) {
