@@ -146,9 +146,10 @@ void CAquariumView::LayoutScene()
     m_bubbleOrigin[2] = m_tankZBack + cell[2];
     m_bubbles.Init(kBubbleParticles);
     m_bubbles.SetPaused(false);
+    // Aged, not drawn: the squares would land in a back buffer the first
+    // frame clears, and the driver would keep the memory of 20 000 draws.
     for (int i = 0; i < kBubbleParticles; ++i)
-        m_bubbles.Draw(kBubbleParticles - g_settings.m_bubbleAmount, false,
-                       g_settings.m_bubbleSpeed);
+        m_bubbles.Age(kBubbleParticles - g_settings.m_bubbleAmount, g_settings.m_bubbleSpeed);
 
     for (int kind = 0; kind < 25; ++kind)
         SetFishCount(kind, g_settings.m_fishCount[kind]);

@@ -85,15 +85,29 @@ void CParticleSystem::Birth(Particle& p, bool initial) const
 
 void CParticleSystem::Draw(int count, bool /*rays*/, int rate)
 {
+    Step(count, rate, true);
+}
+
+void CParticleSystem::Age(int count, int rate)
+{
+    Step(count, rate, false);
+}
+
+void CParticleSystem::Step(int count, int rate, bool emit)
+{
     // A bubble-count setting below 0 would ask for more than were allocated.
     m_count = std::clamp(count, 0, m_allocated);
     if (m_paused)
         return;
     for (int i = 0; i < m_count; ++i) {
-        const Particle& p = m_particles[i];
-        gls::BindTexture2D(m_textures[(i % 2 != 0) ? 0 : 1]);
+        // The jitter is drawn whether or not the square is emitted: ageing
+        // must leave the random sequence where drawing would have left it.
         const float jx = static_cast<float>((CrtRand() % 20) * 0.01);
         const float jz = static_cast<float>((CrtRand() % 20) * 0.01);
+        if (!emit)
+            continue;
+        const Particle& p = m_particles[i];
+        gls::BindTexture2D(m_textures[(i % 2 != 0) ? 0 : 1]);
         const float x = p.m_position[0] + jx, y = p.m_position[1], z = p.m_position[2] + jz;
         const float h = p.m_halfSize;
         gls::Begin(GL_QUADS);

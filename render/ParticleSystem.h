@@ -44,6 +44,10 @@ public:
     // draws that many, takes the speed factor from the rate and updates.
     // The rays flag is accepted for the callers' sake and draws nothing.
     void Draw(int count, bool rays, int rate);
+    // Draw without the drawing: the same counts, random draws and update, so
+    // the particles can be aged at start-up without rendering thousands of
+    // squares nobody sees.
+    void Age(int count, int rate);
     void Update() override;
 
     // Parts of Init: birth values for every allocated particle (with the
@@ -52,6 +56,8 @@ public:
     void LoadTextures();
     // New birth values; the half size only when `initial`.
     void Birth(Particle& p, bool initial) const;
+    // Draw's body; `emit` false leaves out the GL calls only.
+    void Step(int count, int rate, bool emit);
 
     bool m_paused = true;
     GLuint m_textures[2] = {};

@@ -2,6 +2,7 @@
 #include "render/GLRecorder.h"
 #include "render/ParticleSystem.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,4 +172,37 @@ TEST_F(Bubbles, RateSetsTheSpeedOfNewbornsAndPauseFreezesEverything)
     EXPECT_FLOAT_EQ(system.m_speedFactor, 0.25f);
     EXPECT_TRUE(sink.Calls().empty());
     EXPECT_EQ(system.m_particles[0].m_position[1], before.m_position[1]);
+}
+
+// Start-up ages the bubbles without drawing them: particles and the random
+// sequence must end exactly where drawing would have left them.
+TEST_F(Bubbles, AgeingMovesLikeDrawingButDrawsNothing)
+{
+    CParticleSystem drawn;
+    ASSERT_TRUE(drawn.CParticleSystemBase::Init(kBubbleParticles));
+    CrtSrand(1);
+    drawn.InitParticles();
+    drawn.SetPaused(false);
+    {
+        CRecordingSink drawing;
+        for (int i = 0; i < 50; ++i)
+            drawn.Draw(120, false, 3);
+        EXPECT_EQ(drawing.Count(GLOp::BindTexture), 50u * 120u);
+    }
+    const int nextAfterDrawing = CrtRand();
+
+    CrtSrand(1);
+    system.InitParticles();
+    CRecordingSink sink;
+    for (int i = 0; i < 50; ++i)
+        system.Age(120, 3);
+    EXPECT_TRUE(sink.Calls().empty());
+    EXPECT_EQ(CrtRand(), nextAfterDrawing);
+    EXPECT_EQ(system.m_count, 120);
+    EXPECT_EQ(system.m_speedFactor, drawn.m_speedFactor);
+    for (int i = 0; i < kBubbleParticles; ++i) {
+        EXPECT_EQ(std::memcmp(system.m_particles[i].m_position, drawn.m_particles[i].m_position,
+                              sizeof(float) * 3), 0) << i;
+        EXPECT_EQ(system.m_particles[i].m_life, drawn.m_particles[i].m_life) << i;
+    }
 }
