@@ -1,8 +1,8 @@
 #include "platform/GLWindow.h"
 
+#include "platform/FramePacing.h"
 #include "platform/ResourceImages.h"
 
-#include <chrono>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 
@@ -89,13 +89,18 @@ void CGLWindow::SetTimer(int id, int milliseconds)
 {
     m_timerId = id;
     m_timerPeriod = milliseconds;
-    m_timer.Start(milliseconds);
+    // One-shot ticks, each armed after its frame for the next point of the
+    // grid that starts here.
+    m_nextTick = FrameClock::now() + std::chrono::milliseconds(milliseconds);
+    m_timer.StartOnce(milliseconds > 0 ? milliseconds : 1);
 }
 
 void CGLWindow::KillTimer(int id)
 {
-    if (id == m_timerId)
+    if (id == m_timerId) {
         m_timer.Stop();
+        m_timerPeriod = 0;
+    }
 }
 
 void CGLWindow::SetResourceCursor(int cursorId)
@@ -147,18 +152,21 @@ void CGLWindow::HandleSize(wxSizeEvent& event)
 
 void CGLWindow::HandleTimer(wxTimerEvent&)
 {
-    if (m_state != State::Running)
+    if (m_state != State::Running || m_timerPeriod <= 0)
         return;
-    const auto start = std::chrono::steady_clock::now();
+    const FrameClock::time_point due = m_nextTick;
     m_events->OnTimer(m_timerId);
+    // The frame may have killed the timer or closed the window.
+    if (m_state != State::Running || m_timerPeriod <= 0)
+        return;
     // Ticks that fell due during a slow frame are dropped, not worked off:
-    // the toolkit would otherwise find the timer due again at once, forever,
-    // and never reach its idle work (deferred window deletion among it, so
-    // Escape would not end the program on a machine slower than the tick).
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    if (m_state == State::Running && m_timer.IsRunning() &&
-        elapsed >= std::chrono::milliseconds(m_timerPeriod))
-        m_timer.Start(m_timerPeriod);
+    // the next frame comes at the next grid point, and the timer is armed
+    // for at least a millisecond, so the toolkit always reaches its idle work
+    // between frames (deferred window deletion among it, so Escape ends the
+    // program on a machine slower than the tick).
+    const FrameClock::time_point now = FrameClock::now();
+    m_nextTick = NextFrameDue(due, now, std::chrono::milliseconds(m_timerPeriod));
+    m_timer.StartOnce(MillisecondsUntil(m_nextTick, now));
 }
 
 void CGLWindow::HandleDestroy(wxWindowDestroyEvent& event)

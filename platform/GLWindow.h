@@ -8,6 +8,7 @@
 // arrived before it are replayed (the last one) right after it.
 #include <GL/glew.h>
 
+#include <chrono>
 #include <memory>
 #include <wx/glcanvas.h>
 #include <wx/timer.h>
@@ -87,6 +88,8 @@ private:
     wxTimer m_timer;
     int m_timerId = 0;
     int m_timerPeriod = 0;
+    // The grid point the armed tick is due at.
+    std::chrono::steady_clock::time_point m_nextTick{};
 };
 
 // Our virtual-key code of a toolkit key code; 0 for keys the program ignores.
