@@ -2,6 +2,7 @@
 // window): upload sizes, formats, row alignment and the built-in pictures.
 #include "app/Assets.h"
 #include "app/Textures.h"
+#include "plants/RadialDecoration.h"
 #include "platform/Resources.h"
 #include "tests/BmpFixtures.h"
 #include "tests/TestSupport.h"
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 using fixture::Rgb;
 
@@ -233,6 +235,61 @@ TEST_F(TextureTest, UnreadablePicturesLeaveANamedTextureWithoutImage)
             EXPECT_EQ(Level0(GL_TEXTURE_WIDTH), 0) << path;
             glDeleteTextures(1, &texture);
         }
+}
+
+TEST_F(TextureTest, RadialDecorationTakesItsPictureFromTheWorkingFolderAndSurvivesHostileFiles)
+{
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(m_folder.Path().c_str()), 0);
+    using Bytes = std::vector<unsigned char>;
+    const Bytes rgb24 = fixture::Bmp24(4, 2, [](int x, int) { return Rgb{200, 10, static_cast<unsigned char>(x)}; });
+    const Bytes pal8 = fixture::Bmp8(
+        4, 2, 16, 16, [](size_t i) { return Rgb{static_cast<unsigned char>(i * 10), 0, 0}; },
+        [](int x, int) { return static_cast<unsigned char>(x); });
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool present;
+        GLint width, height;
+    } cases[] = {
+        {"missing", {}, false, 0, 0},
+        {"valid 24-bit 64 x 32, unscaled", fixture::Bmp24(64, 32, [](int, int) { return Rgb{1, 2, 3}; }), true, 64, 32},
+        {"valid 24-bit 100 x 60, scaled", fixture::Bmp24(100, 60, [](int, int) { return Rgb{1, 2, 3}; }), true, 128, 64},
+        {"valid 8-bit, expanded", pal8, true, 4, 2},
+        {"valid 1 x 1", fixture::Bmp24(1, 1, [](int, int) { return Rgb{9, 9, 9}; }), true, 2, 2},
+        {"14 bytes", Bytes(rgb24.begin(), rgb24.begin() + 14), true, 0, 0},
+        {"40 bytes", Bytes(rgb24.begin(), rgb24.begin() + 40), true, 0, 0},
+        {"rows cut short", Bytes(rgb24.begin(), rgb24.end() - 4), true, 0, 0},
+        {"not BM", [&] { Bytes b = rgb24; b[0] = 'X'; return b; }(), true, 0, 0},
+        {"4 bits per pixel", [&] { Bytes b = rgb24; fixture::Put16(b, fixture::kBiBitCount, 4); return b; }(), true, 0, 0},
+        {"16 bits per pixel", [&] { Bytes b = rgb24; fixture::Put16(b, fixture::kBiBitCount, 16); return b; }(), true, 0, 0},
+        {"108-byte info header", [&] { Bytes b = rgb24; fixture::Put32(b, fixture::kBiSize, 108); return b; }(), true, 0, 0},
+        {"palette count overflowing", [&] { Bytes b = pal8; fixture::Put32(b, fixture::kBiClrUsed, 0x40000001); return b; }(), true, 0, 0},
+        {"negative width", [&] { Bytes b = rgb24; fixture::Put32(b, fixture::kBiWidth, static_cast<uint32_t>(-4)); return b; }(), true, 0, 0},
+        {"huge width and height", [&] {
+             Bytes b = rgb24;
+             fixture::Put32(b, fixture::kBiWidth, 0x7ffffffc);
+             fixture::Put32(b, fixture::kBiHeight, 0x7fffffff);
+             return b;
+         }(), true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::remove("RozaV0.mp_0.bmp");
+        if (c.present)
+            fixture::WriteBytes("RozaV0.mp_0.bmp", c.bytes);
+        glGetError();
+        g_radialTextures[0].name = 0;
+        CRadialDecoration decoration;
+        EXPECT_TRUE(decoration.Init()) << c.name;
+        EXPECT_NE(g_radialTextures[0].name, 0u) << c.name;
+        EXPECT_EQ(Level0(GL_TEXTURE_WIDTH), c.width) << c.name;
+        EXPECT_EQ(Level0(GL_TEXTURE_HEIGHT), c.height) << c.name;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.name;
+        glDeleteTextures(1, &g_radialTextures[0].name);
+    }
+    std::remove("RozaV0.mp_0.bmp");
+    ASSERT_EQ(chdir(previous), 0);
 }
 
 TEST_F(TextureTest, BuiltInPicturesLoadAndLeaveNoTemporaryFile)

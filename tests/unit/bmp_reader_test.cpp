@@ -122,6 +122,8 @@ TEST_F(BmpReaderTest, PicturesThatDoNotFitTheirHeadersAreRejected)
     const std::vector<unsigned char> pal8 = fixture::Bmp8(
         4, 2, 16, 16, [](size_t i) { return Rgb{static_cast<unsigned char>(i), 0, 0}; },
         [](int x, int) { return static_cast<unsigned char>(x); });
+    const std::vector<unsigned char> rgb32 =
+        fixture::BuildBmp(4, 2, 32, {}, 0, std::vector<unsigned char>(4 * 4 * 2, 0x7f));
     using Bytes = std::vector<unsigned char>;
     using fixture::Put32;
     struct Case {
@@ -172,6 +174,19 @@ TEST_F(BmpReaderTest, PicturesThatDoNotFitTheirHeadersAreRejected)
         {"palette count overflowing", &pal8, [](Bytes& b) { Put32(b, fixture::kBiClrUsed, 0x40000001); }, false, false},
         {"full palette past the end", &pal8, [](Bytes& b) { Put32(b, fixture::kBiClrUsed, 0); }, false, false},
         {"8-bit rows past the end", &pal8, [](Bytes& b) { Put32(b, fixture::kBiHeight, 3); }, false, false},
+        // What a loader that takes any info header as 40 bytes and any depth
+        // but 8 and 32 as 24 bits would read past the end of.
+        {"valid 32-bit", &rgb32, [](Bytes&) {}, true, false},
+        {"32-bit cut in its last row", &rgb32, [](Bytes& b) { b.resize(b.size() - 3); }, false, false},
+        {"4 bits per pixel", &rgb24, [](Bytes& b) { fixture::Put16(b, fixture::kBiBitCount, 4); }, false, false},
+        {"zero bits per pixel", &rgb24, [](Bytes& b) { fixture::Put16(b, fixture::kBiBitCount, 0); }, false, false},
+        // (The keyed reader takes its pixels where the file header says and
+        // reads no field past the first 40 bytes, so it is not misled.)
+        {"108-byte info header", &rgb24, [](Bytes& b) { Put32(b, fixture::kBiSize, 108); }, false, true},
+        {"info header size past the file", &rgb24, [](Bytes& b) { Put32(b, fixture::kBiSize, 0xffffffff); }, false, true},
+        {"8-bit, palette count past the file", &pal8, [](Bytes& b) { Put32(b, fixture::kBiClrUsed, 200); }, false, false},
+        {"8-bit, height past 32 bits of rows", &pal8, [](Bytes& b) { Put32(b, fixture::kBiHeight, 0x7fffffff); }, false, false},
+        {"8-bit top-down", &pal8, [](Bytes& b) { Put32(b, fixture::kBiHeight, static_cast<uint32_t>(-2)); }, false, false},
     };
     for (const Case& c : cases) {
         Bytes bytes = *c.base;
