@@ -3,6 +3,7 @@
 #include "platform/Rand.h"
 #include "plants/PlantMeshes.h"
 #include "plants/PlantState.h"
+#include "plants/PlantWaves.h"
 #include "render/GLSink.h"
 
 #include <cmath>
@@ -22,43 +23,16 @@ CLongLeafPlant::~CLongLeafPlant() = default;
 
 void CLongLeafPlant::BendWave(float* values, int count)
 {
-    const int c = m_waveCounter++;
-    if (c > 1) {
-        m_wavePhase += m_phaseStep;
-        m_waveCounter = 0;
-    }
-    if (m_wavePhase > 6.283185f)
-        m_wavePhase = 0.0f;
+    StepWavePhase(m_waveCounter, m_wavePhase, m_phaseStep);
     if (count < 1)
         return;
-    for (int i = 0; i < count; ++i)
-        values[i] = static_cast<float>(
-            std::sin(static_cast<double>(static_cast<float>(i) * m_waveFrequency + m_wavePhase)) *
-            0.02);
+    FillSineWave(values, count, m_waveFrequency, m_wavePhase, 0.02);
     values[0] = 0.0f;
 }
 
 void CLongLeafPlant::BendRamp(float* values, int count, float limit)
 {
-    const int c = m_bendCounter++;
-    if (c > 1) {
-        m_bendCounter = 0;
-        if (g_longLeafBendRising) {
-            m_bend += m_bendStep;
-            if (m_bend > limit) {
-                m_bend = limit;
-                g_longLeafBendRising = false;
-            }
-        }
-        // Also right after the turn at the top, so the bend seen is limit - step.
-        if (!g_longLeafBendRising) {
-            m_bend -= m_bendStep;
-            if (m_bend < -limit) {
-                m_bend = -limit;
-                g_longLeafBendRising = true;
-            }
-        }
-    }
+    StepBendRamp(m_bendCounter, g_longLeafBendRising, m_bend, m_bendStep, limit);
     const float q = m_bend / static_cast<float>(count);
     for (int i = 0; i < count; ++i)
         values[i] = static_cast<float>(i) * q * 4.0f;

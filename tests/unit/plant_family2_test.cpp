@@ -103,6 +103,7 @@ TEST_F(PlantFamily2, SwayTurnsOnCalls63And189ThenEvery252)
 {
     CSwayPlant sway;
     std::vector<int> turns;
+    turns.reserve(16);
     bool rising = g_swayPlantRising;
     CRecordingSink sink;
     for (int call = 1; call <= 63 + 3 * 252; ++call) {
@@ -277,6 +278,7 @@ TEST_F(PlantFamily2, PebbleRowCallsTheCurrentStyleListAndRebuildsNothing)
 
     // Style 1's fourteen stones; style 0 keeps stones 10 and 30 in line.
     std::vector<int> sparse;
+    sparse.reserve(kPebbleStones);
     for (int i = 0; i < kPebbleStones; ++i)
         if (PebbleStyleOf(1).drawn(i))
             sparse.push_back(i);
