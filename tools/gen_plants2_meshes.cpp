@@ -390,6 +390,27 @@ Rows SwayLeaf(int index)
         pinned.push_back({baseRow, 1}); // the tuft's common point
     }
     const Box box = MakeBox(s.lo, s.hi);
+    // Stretch the free rows onto the box axis by axis (a smooth change, no
+    // single point pulled out to a bound), then keep the base where it was.
+    if (index != 0 && index != 4) {
+        const V3 base = leaf[baseRow][1].p;
+        for (int a = 0; a < 3; ++a) {
+            double mn = 1e9, mx = -1e9;
+            for (const auto& row : leaf)
+                for (const Point& q : row)
+                    mn = std::min(mn, q.p[a]), mx = std::max(mx, q.p[a]);
+            for (auto& row : leaf)
+                for (Point& q : row)
+                    q.p[a] = box.lo[a] + (q.p[a] - mn) / std::max(mx - mn, 1e-9) * (box.hi[a] - box.lo[a]);
+        }
+        const V3 shift = base - leaf[baseRow][1].p;
+        for (auto& row : leaf)
+            for (Point& q : row) {
+                const double w = 1.0 - Len(q.p - leaf[baseRow][1].p) / 0.12;
+                if (w > 0)
+                    q.p = q.p + shift * w;
+            }
+    }
     // Keep the base within the box before fitting everything else around it.
     for (int a = 0; a < 3; ++a)
         leaf[baseRow][1].p[a] = std::min(std::max(leaf[baseRow][1].p[a], box.lo[a]), box.hi[a]);
