@@ -51,6 +51,7 @@
     X(73, CFishSpecies23, 73) \
     X(74, CFishSpecies23, 74) \
     X(78, CFishSpecies17, 17) \
+    X(85, CFishSpecies14, 14) \
     X(86, CFishKind86, 86) \
     X(87, CFishKind87, 87) \
     X(99, CFishKind86, 99)
@@ -64,4 +65,5 @@
     X(9, CFishSpecies23, 23) \
     X(26, CFishSpecies24, 24) \
     X(30, CFishSpecies6, 6) \
-    X(78, CFishSpecies17, 17)
+    X(78, CFishSpecies17, 17) \
+    X(85, CFishSpecies14, 14)

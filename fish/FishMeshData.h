@@ -65,3 +65,6 @@ enum Fish22Table {
     kFish22TailStalk, kFish22TailFin, kFish22EyeLeft, kFish22EyeRight, kFish22TableCount
 };
 extern const FishPart g_fish22Mesh[kFish22TableCount];
+// Species 14: body 6 x 20; head 6 x 5; flippers 2 x 13; flukes 2 x 23.
+enum Fish14Table { kFish14Body, kFish14Head, kFish14Flippers, kFish14Flukes, kFish14TableCount };
+extern const FishPart g_fish14Mesh[kFish14TableCount];

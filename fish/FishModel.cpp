@@ -179,6 +179,8 @@ void CFishModel::TurnCommand(float angle, bool dir, int type)
     auto signedStep = [&](int d) { t = dir == m_dirFlags[0] ? t - d : t + d; };
     switch (type) {
     case 0: {
+        if (m_class->speciesFourteenGroup)
+            CrtRand();
         const int r = CrtRand() % 170;
         t = t > 180.0f ? t - r : t + r;
         break;
@@ -196,6 +198,14 @@ void CFishModel::TurnCommand(float angle, bool dir, int type)
             else
                 t -= 90.0f;
         }
+        break;
+    case 5:
+        if (m_class->speciesFourteenGroup)
+            signedStep(CrtRand() % 10 + 10);
+        break;
+    case 6:
+        if (m_class->speciesFourteenGroup)
+            signedStep(180);
         break;
     case 7:
         signedStep(static_cast<int>(std::fabs(angle)));
@@ -285,6 +295,8 @@ void CFishModel::SetSwimWave(float speedTarget, float, float, bool toggle)
 {
     const float f = speedTarget >= 0.05f ? 1.5f : 1.0f;
     m_swimToggle = toggle;
+    if (m_class->speciesFourteenGroup)
+        CrtRand();
     for (int i = 0; i < m_class->swimWaveCount; ++i) {
         const FishSwimWave& e = m_class->swimWaves[i];
         if (e.block < 0 || e.block >= kFishWaveCapacity)

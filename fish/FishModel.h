@@ -105,6 +105,10 @@ struct FishClassInfo {
     bool boundsClearWallHit; // SetBounds also forgets the last wall (species 3)
     // Only block 1's counter is drawn; block 2 keeps just its slope (species 22).
     bool singleRampCounter = false;
+    // Species 13 and 14: TurnCommand also takes types 5 and 6 and its wander
+    // turn (type 0) spends one random number before drawing its amount;
+    // SetSwimWave spends one too.
+    bool speciesFourteenGroup = false;
 };
 
 // The behaviour choices of FishClassInfo, as one value a group shares.
@@ -115,6 +119,7 @@ struct FishBehaviour {
     bool wanders;
     FishWanderToggle wanderToggle;
     bool boundsClearWallHit;
+    bool speciesFourteenGroup = false;
 };
 
 constexpr FishBehaviour kGenericFishBehaviour{FishTurnLimit::Clamp, false, false, true, FishWanderToggle::Flip, false};
@@ -127,6 +132,9 @@ constexpr FishBehaviour kDepthBandFishBehaviour{FishTurnLimit::Clamp, true, fals
 // Species 7, 8, 9 and 24.
 constexpr FishBehaviour kSpeciesNineFishBehaviour{FishTurnLimit::Clamp, true, true, true, FishWanderToggle::Flip,
                                                   false};
+// Species 13 and 14.
+constexpr FishBehaviour kSpecies14GroupBehaviour{FishTurnLimit::Clamp, true, false, true, FishWanderToggle::Flip,
+                                                 false, true};
 
 // Species 2 and 21, and species 0 on its own fields: the depth-band turn with
 // the plain pitch command, the fin random walk beside it.
@@ -153,7 +161,9 @@ constexpr FishClassInfo DrawnFishClass(FishClassId id, bool drawsTargets, bool h
                          behaviour.pitchStepCommands,
                          behaviour.wanders,
                          behaviour.wanderToggle,
-                         behaviour.boundsClearWallHit};
+                         behaviour.boundsClearWallHit,
+                         false,
+                         behaviour.speciesFourteenGroup};
 }
 
 // Amplitude laws of the sine wave functions.

@@ -2,17 +2,18 @@
 
 namespace {
 
-// Never constructed, so the wave constants of their models are not needed;
-// the ramp blocks and the behaviour choices are those of the classes whose
-// code they share.
-constexpr FishClassInfo NeverDrawn(FishClassId id, bool speciesNineGroup, bool wanders)
+// Never constructed; the ramp blocks and the behaviour choices are those of
+// the classes whose code they share, and kinds 86 and 87 set up their wave
+// blocks as their constructors would.
+constexpr FishClassInfo NeverDrawn(FishClassId id, bool speciesNineGroup, bool wanders,
+                                   const FishWaveInit* waves = nullptr, int waveCount = 0)
 {
     return FishClassInfo{&g_fishClassTable[id],
                          true,
                          true,
                          {0.003f, 0.003f},
-                         nullptr,
-                         0,
+                         waves,
+                         waveCount,
                          nullptr,
                          0,
                          FishTurnLimit::Clamp,
@@ -31,8 +32,18 @@ constexpr FishClassInfo kKind33 = NeverDrawn(kFishKind33, true, true);
 constexpr FishClassInfo kKind34 = NeverDrawn(kFishKind34, true, true);
 constexpr FishClassInfo kKind37 = NeverDrawn(kFishKind37, true, true);
 constexpr FishClassInfo kKind39 = NeverDrawn(kFishKind39, true, true);
-constexpr FishClassInfo kKind86 = NeverDrawn(kFishKind86, false, true);
-constexpr FishClassInfo kKind87 = NeverDrawn(kFishKind87, false, false);
+constexpr float kPi = 3.1415925f;
+const FishWaveInit kKind86Waves[] = {
+    {0, kPi / 16, 0.01f, kPi / 4}, {3, kPi / 4, 0.01f, kPi / 6},   {5, kPi / 16, 0.01f, kPi / 6},
+    {7, kPi / 16, 0.03f, kPi / 6}, {8, kPi / 10, 0.03f, kPi / 6},  {9, kPi / 16, 0.01f, kPi / 6},
+    {10, kPi / 10, 0.02f, kPi / 4},
+};
+const FishWaveInit kKind87Waves[] = {
+    {0, kPi / 16, 0.01f, kPi / 4}, {3, kPi / 20, 0.01f, kPi / 6}, {5, kPi / 16, 0.01f, kPi / 6},
+    {7, kPi / 16, 0.03f, kPi / 6}, {9, kPi / 16, 0.01f, kPi / 6}, {10, kPi / 10, 0.02f, kPi / 4},
+};
+constexpr FishClassInfo kKind86 = NeverDrawn(kFishKind86, false, true, kKind86Waves, 7);
+constexpr FishClassInfo kKind87 = NeverDrawn(kFishKind87, false, false, kKind87Waves, 6);
 
 } // namespace
 

@@ -24,7 +24,8 @@ TIDELUME_NEVER_DRAWN_FISH(CFishKind37);
 TIDELUME_NEVER_DRAWN_FISH(CFishKind39);
 // Its own copies of that behaviour, with the fin triple: kind 30.
 TIDELUME_NEVER_DRAWN_FISH(CFishKind30);
-// Species 0's record: kinds 86, 99. Species 11's: kind 87.
+// Species 14's record: kinds 86, 99 (with species 14's limits) and kind 87
+// (with species 11's behaviour).
 TIDELUME_NEVER_DRAWN_FISH(CFishKind86);
 TIDELUME_NEVER_DRAWN_FISH(CFishKind87);
 

@@ -2,14 +2,27 @@
 # descriptions there: the point tables (compiled into the core library) and
 # the skin of each species (resource TLMX 10000 + N, "fishN.bmp").
 
-add_executable(tidelume_gen_fish ${CMAKE_SOURCE_DIR}/tools/gen_fish.cpp
-  ${CMAKE_SOURCE_DIR}/tools/gen_fish_species.cpp)
+add_executable(tidelume_gen_fish
+  ${CMAKE_SOURCE_DIR}/tools/gen_fish.cpp
+  ${CMAKE_SOURCE_DIR}/tools/gen_fish_species.cpp
+  ${CMAKE_SOURCE_DIR}/tools/gen_fish_species14.cpp
+)
 target_include_directories(tidelume_gen_fish PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(tidelume_gen_fish PRIVATE ${TIDELUME_WARNINGS})
 
 set(TIDELUME_FISH_MESH_CPP ${TIDELUME_GEN_DIR}/fish_meshes.cpp)
 set(TIDELUME_FISH_SKINS "")
-foreach(species 3 5 6 17 22 23 24)
+set(TIDELUME_FISH_SPECIES
+  3
+  5
+  6
+  14
+  17
+  22
+  23
+  24
+)
+foreach(species ${TIDELUME_FISH_SPECIES})
   math(EXPR resource_id "10000 + ${species}")
   list(APPEND TIDELUME_FISH_SKINS ${TIDELUME_GEN_DIR}/fish${species}.bmp)
   tidelume_resource(TLMX ${resource_id} ${TIDELUME_GEN_DIR}/fish${species}.bmp)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,59 @@ struct Species {
     Rgb ground;                   // texels no part samples
 };
 
+// ---- building blocks of the species descriptions (tools/gen_fish_species.cpp) ----
+
+Point At(Vec3 p);
+// Normalised position inside a range.
+double Frac(double v, double lo, double hi);
+Ring RingOf(const std::vector<Vec3>& points);
+// Evenly spaced angles from `first` to `last` (degrees), `n` of them, in radians.
+std::vector<double> Angles(double first, double last, int n);
+std::vector<double> Degrees(std::initializer_list<double> list);
+// Rings at the given angles through one section per column.
+Part Loft(const std::string& name, const std::vector<Section>& columns, const std::vector<double>& thetas);
+// The body's sections from its dorsal and ventral midlines (one (x, z) pair
+// per column, taken exactly), a relative half-width per column scaled so the
+// widest ring point lies at `halfWidth`, and an x bulge per column.
+std::vector<Section> BodySections(const std::vector<Vec2>& dorsal, const std::vector<Vec2>& ventral,
+                                  const std::vector<double>& width, double halfWidth,
+                                  const std::vector<double>& thetas, const std::vector<double>& bulge = {},
+                                  double power = 0.8);
+// Sections from a base section (on the body) to a tip section, with the x
+// moving out quickly and the height closing late, as a rounded snout does.
+std::vector<Section> CapSections(const Section& base, const Section& tip, int columns, bool tipFirst,
+                                 double roundness = 1.0);
+// A thin fin: the root ring and the edge ring, `n` columns each, from curves.
+Part Fin(const std::string& name, const std::vector<Vec3>& root, const std::vector<Vec3>& edge, bool rootFirst,
+         Vec3 normal);
+// Points on a midline profile, pulled in by `inset` toward the body.
+std::vector<Vec3> AlongMidline(const std::vector<Vec2>& line, double x0, double x1, int n, double inset,
+                               double y = 0.0, double zMin = -1e9, double zMax = 1e9);
+// A ring of `count` points round an eye's axis (parallel to y) filling the box
+// [x0, x1] x [z0, z1], starting at the top; `close` repeats the first point.
+std::vector<Vec3> EyeRing(double x0, double x1, double z0, double z1, double y, int count, bool close,
+                          double scale = 1.0);
+std::vector<Vec3> Repeat(Vec3 p, int n);
+// Moves and stretches a part along x and z so its box is exactly the one given.
+void FitXZ(Part& part, double x0, double x1, double z0, double z1);
+// Stretches y (toward -y) so the part spans exactly [-outer, -inner].
+void FitY(Part& part, double inner, double outer);
+// A smooth profile through control points, densely sampled for Profile().
+std::vector<Vec2> SmoothLine(const std::vector<Vec2>& control);
+// A part's copy for the other side: positions mirrored, normals and texture
+// coordinates kept.
+Part MirroredCopy(const Part& part, const std::string& name);
+std::vector<Vec2> Row(std::initializer_list<Vec2> list);
+// Height on the body at x between the ventral (0) and dorsal (1) midlines.
+double HeightIn(const std::vector<Vec2>& dorsal, const std::vector<Vec2>& ventral, double x, double z);
+// An eye: rim, iris and pupil by distance from its centre in the skin region.
+Rgb EyeColor(const Part& eye, double x, double z, Rgb iris, Rgb rim);
+// A fin's colour from its base colour, darker rays and an edge band; f is the
+// distance from root (0) to edge (1), g runs along the fin.
+Rgb FinColor(Rgb base, Rgb edge, double f, double g, double rays, double edgeFrom);
+
+// ---- the species ------------------------------------------------------------------
+
 Species BuildSpecies6();
 Species BuildSpecies3();
 Species BuildSpecies23();
@@ -141,5 +195,6 @@ Species BuildSpecies24();
 Species BuildSpecies5();
 Species BuildSpecies17();
 Species BuildSpecies22();
+Species BuildSpecies14();
 
 } // namespace fishgen

@@ -8,7 +8,7 @@
 
 namespace fishgen {
 
-namespace {
+// ---- building blocks shared by every species file (declared in gen_fish.h) ----
 
 // ---- building blocks ---------------------------------------------------------------
 
@@ -63,7 +63,7 @@ Part Loft(const std::string& name, const std::vector<Section>& columns,
 std::vector<Section> BodySections(const std::vector<Vec2>& dorsal, const std::vector<Vec2>& ventral,
                                   const std::vector<double>& width, double halfWidth,
                                   const std::vector<double>& thetas,
-                                  const std::vector<double>& bulge = {}, double power = 0.8)
+                                  const std::vector<double>& bulge, double power)
 {
     std::vector<Section> sections;
     double widest = 0.0;
@@ -82,7 +82,7 @@ std::vector<Section> BodySections(const std::vector<Vec2>& dorsal, const std::ve
 // Sections from a base section (on the body) to a tip section, with the x
 // moving out quickly and the height closing late, as a rounded snout does.
 std::vector<Section> CapSections(const Section& base, const Section& tip, int columns,
-                                 bool tipFirst, double roundness = 1.0)
+                                 bool tipFirst, double roundness)
 {
     std::vector<Section> out;
     for (int c = 0; c < columns; ++c) {
@@ -109,7 +109,7 @@ Part Fin(const std::string& name, const std::vector<Vec3>& root, const std::vect
 // Points on a midline profile (model x, z from the telling rows), pulled in by
 // `inset` toward the body so a fin root does not float.
 std::vector<Vec3> AlongMidline(const std::vector<Vec2>& line, double x0, double x1, int n,
-                               double inset, double y = 0.0, double zMin = -1e9, double zMax = 1e9)
+                               double inset, double y, double zMin, double zMax)
 {
     std::vector<Vec3> out;
     for (int i = 0; i < n; ++i) {
@@ -124,7 +124,7 @@ std::vector<Vec3> AlongMidline(const std::vector<Vec2>& line, double x0, double 
 // box [x0, x1] x [z0, z1] exactly, starting at the top; `close` repeats the
 // first point at the end.
 std::vector<Vec3> EyeRing(double x0, double x1, double z0, double z1, double y, int count,
-                          bool close, double scale = 1.0)
+                          bool close, double scale)
 {
     std::vector<Vec3> raw;
     for (int i = 0; i < count; ++i) {
@@ -231,7 +231,6 @@ Rgb FinColor(Rgb base, Rgb edge, double f, double g, double rays, double edgeFro
 }
 
 
-} // namespace
 
 // ===================================================================================
 // Species 6: long and laterally flat, with big jaws; a pike-like green fish

@@ -2,6 +2,7 @@
 // and strips give, balanced begin/end and matrices, and the per-species
 // animation details that show in the emitted vertices.
 #include "fish/FishMeshData.h"
+#include "fish/FishSpecies14.h"
 #include "fish/FishSpecies17.h"
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"
@@ -81,6 +82,8 @@ TEST(FishDraw, EachSpeciesEmitsTheVerticesItsTablesGive)
         // 30 + 30 pelvic, 12 anal, 12 tail, 36 + 36 eyes.
         {"5", [] { return Blocks<CFishSpecies5>(); }, 786, 16 + 6 + 10 + 1 + 2 + 2 + 1 + 1 + 4},
         {"17", [] { return Blocks<CFishSpecies17>(); }, 684, 10 + 8 + 2 + 2 + 4 + 1 + 1 + 4},
+        // 400 body, 100 head, 52 flippers, 46 flukes.
+        {"14", [] { return Blocks<CFishSpecies14>(); }, 598, 10 + 5 + 2 + 1},
     };
     for (const auto& c : cases) {
         const std::vector<size_t> first = c.blocks();

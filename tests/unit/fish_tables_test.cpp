@@ -127,6 +127,11 @@ std::vector<SpeciesSpec> Species()
             {"tail fin", kFish22TailFin, Rings(2, 9), 0.3088f, 0.5f, -0.0037f, 0.0002f, -0.0675f, 0.1313f, 0.6117f, 0.9941f, 1.0117f, 1.4092f},
             {"eye left", kFish22EyeLeft, {5, 5, 10}, -0.4446f, -0.3964f, -0.0502f, -0.0132f, 0.0418f, 0.0922f, 0.4381f, 0.6003f, 1.2324f, 1.4113f},
             {"eye right", kFish22EyeRight, {5, 5, 10}, -0.4446f, -0.3964f, 0.0132f, 0.0502f, 0.0418f, 0.0922f, 0.4381f, 0.6003f, 1.2324f, 1.4113f},
+        {14, g_fish14Mesh, kFish14TableCount, {
+            {"body", kFish14Body, Rings(6, 20), -0.3847f, 0.4234f, -0.1033f, 0, -0.0807f, 0.1646f, 0.1291f, 0.9931f, 1.0067f, 1.3946f},
+            {"head", kFish14Head, Rings(6, 5), -0.5f, -0.3847f, -0.0659f, 0, 0.0108f, 0.1111f, 0.0059f, 0.1291f, 1.1514f, 1.31f},
+            {"flippers", kFish14Flippers, Rings(2, 13), -0.1788f, 0.0043f, -0.295f, -0.0732f, -0.1466f, 0.0658f, 0.4755f, 0.9586f, 1.569f, 1.7239f},
+            {"flukes", kFish14Flukes, Rings(2, 23), 0.3115f, 0.5f, -0.1792f, 0.1819f, 0.0565f, 0.073f, 0.0059f, 0.2813f, 1.4668f, 1.9945f},
         }},
     };
 }
@@ -201,6 +206,7 @@ TEST(FishTables, EveryPartHasItsLayoutExtentsNormalsAndTextureRegion)
 
 TEST(FishTables, BodiesCarryTheTellingRowsExactly)
 {
+    const std::array<float, 2> kAny{NAN, NAN};
     struct Row {
         const FishPart& body;
         int ring;
@@ -218,13 +224,17 @@ TEST(FishTables, BodiesCarryTheTellingRowsExactly)
         {g_fish5Mesh[kFish5Body], 8, {{-0.409f, -0.142f}, {-0.393f, -0.154f}, {-0.34f, -0.182f}, {-0.272f, -0.199f}, {-0.205f, -0.198f}, {-0.138f, -0.201f}, {-0.073f, -0.204f}, {-0.005f, -0.183f}, {0.062f, -0.17f}, {0.129f, -0.142f}, {0.196f, -0.106f}, {0.263f, -0.055f}, {0.317f, -0.05f}, {0.339f, -0.044f}}},
         {g_fish17Mesh[kFish17Body], 0, {{-0.455f, 0.025f}, {-0.425f, 0.037f}, {-0.392f, 0.046f}, {-0.352f, 0.054f}, {-0.298f, 0.064f}, {-0.244f, 0.072f}, {-0.19f, 0.077f}, {-0.123f, 0.082f}, {-0.056f, 0.084f}, {0.011f, 0.079f}, {0.065f, 0.076f}, {0.128f, 0.072f}, {0.187f, 0.057f}, {0.241f, 0.04f}, {0.295f, 0.031f}, {0.36f, 0.026f}}},
         {g_fish17Mesh[kFish17Body], 5, {{-0.452f, -0.062f}, {-0.442f, -0.065f}, {-0.408f, -0.076f}, {-0.353f, -0.089f}, {-0.312f, -0.091f}, {-0.244f, -0.098f}, {-0.19f, -0.1f}, {-0.123f, -0.098f}, {-0.056f, -0.095f}, {0.026f, -0.089f}, {0.066f, -0.084f}, {0.12f, -0.078f}, {0.187f, -0.058f}, {0.241f, -0.047f}, {0.295f, -0.043f}, {0.351f, -0.038f}}},
+        {g_fish14Mesh[kFish14Body], 0, {{-0.3847f, 0.1111f}, kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny, {0.1938f, 0.1646f}, kAny, kAny, kAny, kAny, {0.3774f, 0.0975f}}},
+        {g_fish14Mesh[kFish14Body], 5, {{-0.3847f, 0.0108f}, kAny, kAny, kAny, kAny, kAny, kAny, {-0.0966f, -0.0807f}, kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny, {0.4057f, 0.0602f}}},
     };
     for (const Row& row : rows) {
         ASSERT_EQ(row.body.rings[row.ring].count, static_cast<int>(row.xz.size()));
         for (size_t c = 0; c < row.xz.size(); ++c) {
             const FishVertex& p = row.body.At(row.ring, static_cast<int>(c));
-            EXPECT_EQ(p.x, row.xz[c][0]) << "ring " << row.ring << " column " << c;
-            EXPECT_EQ(p.z, row.xz[c][1]) << "ring " << row.ring << " column " << c;
+            if (!std::isnan(row.xz[c][0])) { // kAny: a point the layout leaves open
+                EXPECT_EQ(p.x, row.xz[c][0]) << "ring " << row.ring << " column " << c;
+                EXPECT_EQ(p.z, row.xz[c][1]) << "ring " << row.ring << " column " << c;
+            }
             if (row.ring != 2 || &row.body != &g_fish6Mesh[kFish6Body]) {
                 EXPECT_EQ(p.y, 0.0f) << "midline ring " << row.ring;
             }
@@ -270,6 +280,19 @@ TEST(FishTables, HeadPartsJoinTheBodyAndEachOther)
     // Species 24: the upper head's last column sits on the body's first: its
     // top midline is the body's back midline there.
     EXPECT_TRUE(Same(g_fish24Mesh[kFish24UpperHead].At(0, 9), g_fish24Mesh[kFish24Body].At(4, 0)));
+    // Species 14: head line k ends on body line 5 - k, texture coordinate
+    // included; the snout's points lie on the midline, its tip on line 3.
+    for (int k = 0; k < 6; ++k) {
+        const FishVertex& a = g_fish14Mesh[kFish14Head].At(k, 4);
+        const FishVertex& b = g_fish14Mesh[kFish14Body].At(5 - k, 0);
+        EXPECT_TRUE(Same(a, b)) << k;
+        EXPECT_FLOAT_EQ(a.u, b.u) << k;
+        EXPECT_NEAR(a.v, b.v, 1e-4f) << k;
+        EXPECT_EQ(g_fish14Mesh[kFish14Head].At(k, 0).y, 0.0f) << k;
+    }
+    const FishVertex& tip = g_fish14Mesh[kFish14Head].At(3, 0);
+    EXPECT_EQ(tip.x, -0.5f);
+    EXPECT_EQ(tip.z, 0.063f);
     // Species 17: the lower jaw's side edge runs along the snout's mouth line.
     for (int c = 0; c < 7; ++c) {
         EXPECT_FLOAT_EQ(g_fish17Mesh[kFish17LowerJaw].At(0, c).x, g_fish17Mesh[kFish17Snout].At(0, c).x);
