@@ -1,6 +1,8 @@
 #include "fish/FishSpecies14.h"
 
 #include "fish/FishMeshData.h"
+#include "fish/FishSwimming.h"
+#include "fish/FishWaveFamilies.h"
 
 namespace {
 
@@ -15,16 +17,8 @@ const FishWaveInit kWaves[] = {
     {10, kPi / 10, 0.02f, kPi / 4},
 };
 
-const FishSwimWave kSwimWaves[] = {
-    {0, kPi / 12, 0.1f, kPi / 4, FishSwimWave::kFullyScaled},
-    {3, kPi / 5, 0.015f, kPi / 8, FishSwimWave::kFullyScaled},
-    {5, kPi / 16, 0.01f, kPi / 6, FishSwimWave::kFullyScaled},
-};
-
 constexpr FishClassInfo kSpecies14 =
-    DrawnFishClass(kFishSpecies14, true, true, 0.003f, kWaves, kSwimWaves, kSpecies14GroupBehaviour);
-
-const FishWaveLaw kPlainWave{FishWaveLaw::Constant, 0, 0.0f, 1.0f, false};
+    DrawnFishClass(kFishSpecies14, true, true, 0.003f, kWaves, kCommonSwimWaves, kSpecies14GroupBehaviour);
 
 } // namespace
 
@@ -32,12 +26,12 @@ CFishSpecies14::CFishSpecies14() : CFishModel(kSpecies14) {}
 
 void CFishSpecies14::BendWave1(float* out, int count)
 {
-    CFishModel::BendWave(out, count, 0, 3, {FishWaveLaw::TailRamp, 5, 0.005f, 1.0f, false});
+    RunWave(*this, fish_waves::TailRamp(0, count, 5, 0.005f, 3), out);
 }
 
 void CFishSpecies14::BendWave2(float* out, int count)
 {
-    CFishModel::BendWave(out, count, 3, 5, kPlainWave);
+    RunWave(*this, fish_waves::Plain(3, count), out);
     // The fold writes up to entry 12; shorter arrays keep the plain wave.
     if (count < 13)
         return;
@@ -48,7 +42,7 @@ void CFishSpecies14::BendWave2(float* out, int count)
 
 void CFishSpecies14::BendWave(float* out, int count)
 {
-    CFishModel::BendWave(out, count, 9, 5, kPlainWave);
+    RunWave(*this, fish_waves::Plain(9, count), out);
 }
 
 void CFishSpecies14::Draw(int variant)
