@@ -127,6 +127,7 @@ std::vector<SpeciesSpec> Species()
             {"tail fin", kFish22TailFin, Rings(2, 9), 0.3088f, 0.5f, -0.0037f, 0.0002f, -0.0675f, 0.1313f, 0.6117f, 0.9941f, 1.0117f, 1.4092f},
             {"eye left", kFish22EyeLeft, {5, 5, 10}, -0.4446f, -0.3964f, -0.0502f, -0.0132f, 0.0418f, 0.0922f, 0.4381f, 0.6003f, 1.2324f, 1.4113f},
             {"eye right", kFish22EyeRight, {5, 5, 10}, -0.4446f, -0.3964f, 0.0132f, 0.0502f, 0.0418f, 0.0922f, 0.4381f, 0.6003f, 1.2324f, 1.4113f},
+        }},
         {14, g_fish14Mesh, kFish14TableCount, {
             {"body", kFish14Body, Rings(6, 20), -0.3847f, 0.4234f, -0.1033f, 0, -0.0807f, 0.1646f, 0.1291f, 0.9931f, 1.0067f, 1.3946f},
             {"head", kFish14Head, Rings(6, 5), -0.5f, -0.3847f, -0.0659f, 0, 0.0108f, 0.1111f, 0.0059f, 0.1291f, 1.1514f, 1.31f},
