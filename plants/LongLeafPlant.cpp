@@ -33,9 +33,7 @@ void CLongLeafPlant::BendWave(float* values, int count)
 void CLongLeafPlant::BendRamp(float* values, int count, float limit)
 {
     StepBendRamp(m_bendCounter, g_longLeafBendRising, m_bend, m_bendStep, limit);
-    const float q = m_bend / static_cast<float>(count);
-    for (int i = 0; i < count; ++i)
-        values[i] = static_cast<float>(i) * q * 4.0f;
+    FillRamp(values, count, m_bend, 4.0f);
 }
 
 void CLongLeafPlant::Draw()

@@ -50,3 +50,13 @@ inline void StepBendRamp(int32_t& counter, bool& rising, float& bend, float step
         }
     }
 }
+
+// values[i] = i * (bend / count) * scale; nothing for count below 1.
+inline void FillRamp(float* values, int count, float bend, float scale)
+{
+    if (count < 1)
+        return;
+    const float d = bend / static_cast<float>(count);
+    for (int i = 0; i < count; ++i)
+        values[i] = static_cast<float>(i) * d * scale;
+}

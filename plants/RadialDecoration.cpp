@@ -1,7 +1,6 @@
 #include "plants/RadialDecoration.h"
 
 #include "app/Textures.h"
-#include "platform/Rand.h"
 #include "plants/PlantMeshes2.h"
 #include "plants/PlantState.h"
 #include "plants/PlantWaves.h"
@@ -14,21 +13,7 @@ const RadialMaterial g_radialMaterials[1] = {
 RadialTexture g_radialTextures[1] = {{"RozaV0.mp_0.bmp", 0}};
 int32_t g_radialMaterialIndex = 0;
 
-CRadialDecoration::CRadialDecoration()
-    : m_sway(0.0f), m_swayRising(true), m_waveFrequency(0.0f), m_wavePhase(5.0f),
-      m_rampStep(0.0f), m_rampBend(0.0f), m_wavePhaseStep(0.0f), m_waveCounter(0),
-      m_rampCounter(0), m_layoutScale{0.0f, 0.0f, 0.0f}
-{
-    SetPartScale(5.0f, 5.0f, 5.0f);
-    // Eight draws in this order; they are part of the tank's random sequence.
-    m_sway = static_cast<float>(CrtRand() % 100);
-    m_waveFrequency = 3.1415925f / static_cast<float>(CrtRand() % 5 + 4);
-    m_rampStep = static_cast<float>((CrtRand() % 5 + 1) * 0.05);
-    m_rampBend = static_cast<float>(CrtRand() % 10);
-    m_wavePhaseStep = 3.1415925f / static_cast<float>(CrtRand() % 5 + 16);
-    for (float& s : m_layoutScale)
-        s = static_cast<float>((CrtRand() % 10 * 0.1 + 0.05) * 2);
-}
+CRadialDecoration::CRadialDecoration() : PartScaleFamily(5.0f, 5.0f, 5.0f, {4, 0.05, 5, 16, 1.0}) {}
 
 CRadialDecoration::~CRadialDecoration() = default;
 
@@ -55,11 +40,7 @@ void CRadialDecoration::BendWave(float* values, int count)
 void CRadialDecoration::BendRamp(float* values, int count, float limit)
 {
     StepBendRamp(m_rampCounter, g_radialRampRising, m_rampBend, m_rampStep, limit);
-    if (count < 1)
-        return;
-    const float d = m_rampBend / static_cast<float>(count);
-    for (int i = 0; i < count; ++i)
-        values[i] = 2.0f * static_cast<float>(i) * d;
+    FillRamp(values, count, m_rampBend, 2.0f);
 }
 
 void CRadialDecoration::Draw()

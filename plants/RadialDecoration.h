@@ -2,7 +2,7 @@
 // The radial decoration: eleven spokes of three tilted stalk-and-blade parts,
 // lit with a material of its own and textured with a picture read from the
 // working folder at start-up. The tank builds it but never draws it.
-#include "plants/LeafPartFrame.h"
+#include "plants/PartScaleFamily.h"
 
 #include <GL/glew.h>
 #include <cstdint>
@@ -25,7 +25,7 @@ extern const RadialMaterial g_radialMaterials[1];
 extern RadialTexture g_radialTextures[1];
 extern int32_t g_radialMaterialIndex;
 
-class CRadialDecoration : public LeafPartFrame {
+class CRadialDecoration : public PartScaleFamily {
 public:
     CRadialDecoration();
     virtual ~CRadialDecoration();
@@ -43,15 +43,4 @@ public:
     void BendWave(float* values, int count);
     void BendRamp(float* values, int count, float limit);
     void SelectMaterial(int row);
-
-    float m_sway;
-    bool m_swayRising;
-    float m_waveFrequency;
-    float m_wavePhase;
-    float m_rampStep;
-    float m_rampBend;
-    float m_wavePhaseStep;
-    int32_t m_waveCounter;
-    int32_t m_rampCounter;
-    float m_layoutScale[3];
 };

@@ -48,11 +48,7 @@ void CRingPlant::BendWave(float* values, int count)
 void CRingPlant::BendRamp(float* values, int count, float limit)
 {
     StepBendRamp(m_rampCounter, m_rampRising, m_rampBend, m_rampStep, limit);
-    if (count < 1)
-        return;
-    const float d = m_rampBend / static_cast<float>(count);
-    for (int i = 0; i < count; ++i)
-        values[i] = static_cast<float>(i) * d;
+    FillRamp(values, count, m_rampBend, 1.0f);
 }
 
 void CRingPlant::PlaceLeaf(float angle)

@@ -1,45 +1,10 @@
 #include "plants/SprigPlant.h"
 
-#include "platform/Rand.h"
 #include "plants/PlantMeshes2.h"
 #include "plants/PlantWaves.h"
 #include "render/GLSink.h"
 
 namespace {
-
-// The family's eight constructor draws: sway, wave frequency, ramp step,
-// bend, phase step, then the layout scale's x, y and z.
-struct FamilyDraws {
-    float sway, frequency, rampStep, bend, phaseStep;
-    float layoutScale[3];
-};
-
-FamilyDraws DrawFamilyValues(int frequencyBase, double rampFactor, int phaseModulus,
-                             int phaseBase, double phaseFactor)
-{
-    FamilyDraws d{};
-    d.sway = static_cast<float>(CrtRand() % 100);
-    d.frequency = 3.1415925f / static_cast<float>(CrtRand() % 5 + frequencyBase);
-    d.rampStep = static_cast<float>((CrtRand() % 5 + 1) * rampFactor);
-    d.bend = static_cast<float>(CrtRand() % 10);
-    d.phaseStep = static_cast<float>(3.1415925f / static_cast<float>(CrtRand() % phaseModulus + phaseBase) *
-                                     phaseFactor);
-    for (float& s : d.layoutScale)
-        s = static_cast<float>((CrtRand() % 10 * 0.1 + 0.05) * 2);
-    return d;
-}
-
-template <class Plant>
-void TakeFamilyValues(Plant& p, const FamilyDraws& d)
-{
-    p.m_sway = d.sway;
-    p.m_waveFrequency = d.frequency;
-    p.m_rampStep = d.rampStep;
-    p.m_rampBend = d.bend;
-    p.m_wavePhaseStep = d.phaseStep;
-    for (int a = 0; a < 3; ++a)
-        p.m_layoutScale[a] = d.layoutScale[a];
-}
 
 void TranslateApart(const float position[3])
 {
@@ -52,14 +17,7 @@ void TranslateApart(const float position[3])
 
 // ---- sprig plant ---------------------------------------------------------------
 
-CSprigPlant::CSprigPlant()
-    : m_sway(0.0f), m_swayRising(true), m_waveFrequency(0.0f), m_wavePhase(5.0f),
-      m_rampStep(0.0f), m_rampBend(0.0f), m_wavePhaseStep(0.0f), m_waveCounter(0),
-      m_rampCounter(0), m_layoutScale{0.0f, 0.0f, 0.0f}
-{
-    SetPartScale(5.0f, 5.0f, 5.0f);
-    TakeFamilyValues(*this, DrawFamilyValues(2, 0.05, 5, 5, 1.0));
-}
+CSprigPlant::CSprigPlant() : PartScaleFamily(5.0f, 5.0f, 5.0f, {2, 0.05, 5, 5, 1.0}) {}
 
 CSprigPlant::~CSprigPlant() = default;
 
@@ -108,14 +66,7 @@ void CSprigPlant::DrawLeaf()
 
 // ---- cross decoration ----------------------------------------------------------
 
-CCrossDecoration::CCrossDecoration()
-    : m_sway(0.0f), m_swayRising(true), m_waveFrequency(0.0f), m_wavePhase(5.0f),
-      m_rampStep(0.0f), m_rampBend(0.0f), m_wavePhaseStep(0.0f), m_waveCounter(0),
-      m_rampCounter(0), m_layoutScale{0.0f, 0.0f, 0.0f}
-{
-    SetPartScale(5.0f, 15.0f, 25.0f);
-    TakeFamilyValues(*this, DrawFamilyValues(4, 0.1 * 0.2, 5, 5, 0.2));
-}
+CCrossDecoration::CCrossDecoration() : PartScaleFamily(5.0f, 15.0f, 25.0f, {4, 0.1 * 0.2, 5, 5, 0.2}) {}
 
 CCrossDecoration::~CCrossDecoration() = default;
 
@@ -152,14 +103,7 @@ void CCrossDecoration::DrawPart()
 
 // ---- leaf plant ----------------------------------------------------------------
 
-CLeafPlant::CLeafPlant()
-    : m_sway(0.0f), m_swayRising(true), m_waveFrequency(0.0f), m_wavePhase(5.0f),
-      m_rampStep(0.0f), m_rampBend(0.0f), m_wavePhaseStep(0.0f), m_waveCounter(0),
-      m_rampCounter(0), m_layoutScale{0.0f, 0.0f, 0.0f}, m_rampRising(true)
-{
-    SetPartScale(5.0f, 5.0f, 5.0f);
-    TakeFamilyValues(*this, DrawFamilyValues(4, 0.1, 4, 5, 0.5));
-}
+CLeafPlant::CLeafPlant() : PartScaleFamily(5.0f, 5.0f, 5.0f, {4, 0.1, 4, 5, 0.5}), m_rampRising(true) {}
 
 CLeafPlant::~CLeafPlant() = default;
 
@@ -177,11 +121,7 @@ void CLeafPlant::BendWave(float* values, int count)
 void CLeafPlant::BendRamp(float* values, int count, float limit)
 {
     StepBendRamp(m_rampCounter, m_rampRising, m_rampBend, m_rampStep, limit);
-    if (count < 1)
-        return;
-    const float d = m_rampBend / static_cast<float>(count);
-    for (int i = 0; i < count; ++i)
-        values[i] = static_cast<float>(i) * d;
+    FillRamp(values, count, m_rampBend, 1.0f);
 }
 
 void CLeafPlant::DrawFan(float firstAngle, int leaves, float step, const float scale[3])

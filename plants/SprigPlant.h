@@ -3,11 +3,11 @@
 // two decorations of the same family that the tank builds but never shows:
 // the cross decoration (four curved arms) and the leaf plant (a fan of long
 // leaves, and a smaller tilted clump of them).
-#include "plants/LeafPartFrame.h"
+#include "plants/PartScaleFamily.h"
 
 #include <cstdint>
 
-class CSprigPlant : public LeafPartFrame {
+class CSprigPlant : public PartScaleFamily {
 public:
     CSprigPlant();
     virtual ~CSprigPlant();
@@ -17,20 +17,9 @@ public:
     void Draw();
     // One leaf (48 vertices) scaled by the part scale; no part matrix.
     void DrawLeaf();
-
-    float m_sway;
-    bool m_swayRising;
-    float m_waveFrequency;
-    float m_wavePhase;
-    float m_rampStep;
-    float m_rampBend;
-    float m_wavePhaseStep;
-    int32_t m_waveCounter;
-    int32_t m_rampCounter;
-    float m_layoutScale[3];
 };
 
-class CCrossDecoration : public LeafPartFrame {
+class CCrossDecoration : public PartScaleFamily {
 public:
     CCrossDecoration();
     virtual ~CCrossDecoration();
@@ -38,20 +27,9 @@ public:
     void Draw();
     // One arm (28 vertices) scaled by the part scale.
     void DrawPart();
-
-    float m_sway;
-    bool m_swayRising;
-    float m_waveFrequency;
-    float m_wavePhase;
-    float m_rampStep;
-    float m_rampBend;
-    float m_wavePhaseStep;
-    int32_t m_waveCounter;
-    int32_t m_rampCounter;
-    float m_layoutScale[3];
 };
 
-class CLeafPlant : public LeafPartFrame {
+class CLeafPlant : public PartScaleFamily {
 public:
     CLeafPlant();
     virtual ~CLeafPlant();
@@ -65,17 +43,6 @@ public:
     void BendRamp(float* values, int count, float limit);
     // One leaf (84 vertices); the wave moves each point pair in x and y.
     void DrawLeaf(const float* bend, const float* wave);
-
-    float m_sway;
-    bool m_swayRising;
-    float m_waveFrequency;
-    float m_wavePhase;
-    float m_rampStep;
-    float m_rampBend;
-    float m_wavePhaseStep;
-    int32_t m_waveCounter;
-    int32_t m_rampCounter;
-    float m_layoutScale[3];
     bool m_rampRising;
 
 private:
