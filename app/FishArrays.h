@@ -6,6 +6,7 @@
 #include "fish/FishClasses.h"
 
 #define TIDELUME_BUILT_FISH_SLOTS(X) \
+    X(1, CFishSpecies1, 1) \
     X(0, CFishSpecies3, 3) \
     X(4, CFishKind30, 30) \
     X(6, CFishSpecies5, 5) \
@@ -15,6 +16,8 @@
     X(15, CFishSpecies5, -1) \
     X(18, CFishSpecies22, -1) \
     X(19, CFishKind30, -1) \
+    X(20, CFishSpecies1, -1) \
+    X(21, CFishSpecies1, -1) \
     X(22, CFishSpecies23, -1) \
     X(23, CFishSpecies23, -1) \
     X(24, CFishSpecies23, -1) \
@@ -37,7 +40,10 @@
     X(47, CFishKind32, 47) \
     X(48, CFishKind33, 48) \
     X(49, CFishKind34, 49) \
+    X(50, CFishSpecies1, 50) \
     X(51, CFishKind27, 51) \
+    X(52, CFishSpecies1, 52) \
+    X(53, CFishSpecies1, 53) \
     X(56, CFishKind37, 56) \
     X(57, CFishKind37, 57) \
     X(58, CFishKind32, 58) \
@@ -60,6 +66,7 @@
 // population code sizes and the fish pass draws.
 #define TIDELUME_BUILT_FISH_SPECIES(X) \
     X(0, CFishSpecies3, 3) \
+    X(1, CFishSpecies1, 1) \
     X(6, CFishSpecies5, 5) \
     X(8, CFishSpecies22, 22) \
     X(9, CFishSpecies23, 23) \

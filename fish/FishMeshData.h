@@ -68,3 +68,14 @@ extern const FishPart g_fish22Mesh[kFish22TableCount];
 // Species 14: body 6 x 20; head 6 x 5; flippers 2 x 13; flukes 2 x 23.
 enum Fish14Table { kFish14Body, kFish14Head, kFish14Flippers, kFish14Flukes, kFish14TableCount };
 extern const FishPart g_fish14Mesh[kFish14TableCount];
+
+// Species 1: body 9 x 14; lower and upper lips 2 x 4; front dorsal 2 x 4;
+// rear dorsal 2 x 7; pectoral 2 x 16 (root points doubled); ventral 2 x 5;
+// front anal 2 x 4; rear anal 2 x 5; tail 2 x 20 (root points doubled);
+// eye 3 x 9 (pupil points doubled, rings closed). The +y fins and eye are
+// these tables mirrored.
+enum Fish1Table {
+    kFish1Body, kFish1LowerLip, kFish1UpperLip, kFish1FrontDorsal, kFish1RearDorsal, kFish1Pectoral,
+    kFish1Ventral, kFish1FrontAnal, kFish1RearAnal, kFish1Tail, kFish1Eye, kFish1TableCount
+};
+extern const FishPart g_fish1Mesh[kFish1TableCount];

@@ -6,6 +6,7 @@ add_executable(tidelume_gen_fish
   ${CMAKE_SOURCE_DIR}/tools/gen_fish.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species14.cpp
+  ${CMAKE_SOURCE_DIR}/tools/gen_fish_species1.cpp
 )
 target_include_directories(tidelume_gen_fish PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(tidelume_gen_fish PRIVATE ${TIDELUME_WARNINGS})
@@ -13,6 +14,7 @@ target_compile_options(tidelume_gen_fish PRIVATE ${TIDELUME_WARNINGS})
 set(TIDELUME_FISH_MESH_CPP ${TIDELUME_GEN_DIR}/fish_meshes.cpp)
 set(TIDELUME_FISH_SKINS "")
 set(TIDELUME_FISH_SPECIES
+  1
   3
   5
   6

@@ -364,6 +364,7 @@ int main(int argc, char** argv)
         BuildSpecies17(),
         BuildSpecies22(),
         BuildSpecies14(),
+        BuildSpecies1(),
     };
 
     std::ostringstream out;

@@ -196,5 +196,6 @@ Species BuildSpecies5();
 Species BuildSpecies17();
 Species BuildSpecies22();
 Species BuildSpecies14();
+Species BuildSpecies1();
 
 } // namespace fishgen

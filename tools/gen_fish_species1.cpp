@@ -118,7 +118,6 @@ Species BuildSpecies1()
         pectoral.rings = {RingOf(outline), RingOf(inner)};
         SheetNormals(pectoral, {0, -1, 0.3});
     }
-    Part pectoralPlus = MirroredCopy(pectoral, "pectoral +y");
 
     // Ventral fins: long narrow ribbons trailing down and back.
     Part ventralFin{"ventral",
@@ -129,7 +128,6 @@ Species BuildSpecies1()
                     {},
                     {}};
     SheetNormals(ventralFin, {0, -1, 0});
-    Part ventralPlus = MirroredCopy(ventralFin, "ventral +y");
 
     // Tail: a rounded fan, twenty points round its edge, ten at its root.
     Part tail{"tail", {}, {}, {}};
@@ -166,12 +164,11 @@ Species BuildSpecies1()
         eye.rings = {RingOf(inner), RingOf(iris), RingOf(rim)};
         EyeNormals(eye, {cx, -0.03, cz});
     }
-    Part eyePlus = MirroredCopy(eye, "eye +y");
 
     Species s;
     s.number = 1;
-    s.parts = {body,    lower,      upper, frontDorsal, rearDorsal, pectoral, pectoralPlus,
-               ventralFin, ventralPlus, frontAnal, rearAnal, tail, eye, eyePlus};
+    // The +y fins and eye are drawn from the same tables, mirrored.
+    s.parts = {body, lower, upper, frontDorsal, rearDorsal, pectoral, ventralFin, frontAnal, rearAnal, tail, eye};
     Part* p = s.parts.data();
     AssignUv(p[0], 0.0220, 0.9941, 1.0141, 1.4899);
     AssignUv(p[1], 0.0059, 0.0643, 1.2020, 1.2279);
@@ -179,36 +176,17 @@ Species BuildSpecies1()
     AssignUv(p[3], 0.0202, 0.2822, 1.5070, 1.6064);
     AssignUv(p[4], 0.5424, 0.9941, 1.7664, 1.9949);
     AssignUv(p[5], 0.0059, 0.3776, 1.7731, 1.9084, 1);
-    AssignUv(p[6], 0.0059, 0.3776, 1.7731, 1.9084, 1);
-    p[6].uv = p[5].uv; // the twin samples the same picture
-    for (size_t r = 0; r < p[6].rings.size(); ++r)
-        for (size_t c = 0; c < p[6].rings[r].size(); ++c) {
-            p[6].rings[r][c].u = p[5].rings[r][c].u;
-            p[6].rings[r][c].v = p[5].rings[r][c].v;
-        }
-    AssignUv(p[7], 0.0059, 0.2038, 1.6143, 1.7644);
-    p[8].uv = p[7].uv;
-    for (size_t r = 0; r < p[8].rings.size(); ++r)
-        for (size_t c = 0; c < p[8].rings[r].size(); ++c) {
-            p[8].rings[r][c].u = p[7].rings[r][c].u;
-            p[8].rings[r][c].v = p[7].rings[r][c].v;
-        }
-    AssignUv(p[9], 0.0059, 0.3713, 1.9165, 1.9971);
-    AssignUv(p[10], 0.5472, 0.9847, 1.5040, 1.7589);
-    AssignUv(p[11], 0.2949, 0.5378, 1.5033, 1.6834);
-    AssignUv(p[12], 0.2168, 0.3578, 1.6904, 1.7637);
-    p[13].uv = p[12].uv;
-    for (size_t r = 0; r < p[13].rings.size(); ++r)
-        for (size_t c = 0; c < p[13].rings[r].size(); ++c) {
-            p[13].rings[r][c].u = p[12].rings[r][c].u;
-            p[13].rings[r][c].v = p[12].rings[r][c].v;
-        }
+    AssignUv(p[6], 0.0059, 0.2038, 1.6143, 1.7644);
+    AssignUv(p[7], 0.0059, 0.3713, 1.9165, 1.9971);
+    AssignUv(p[8], 0.5472, 0.9847, 1.5040, 1.7589);
+    AssignUv(p[9], 0.2949, 0.5378, 1.5033, 1.6834);
+    AssignUv(p[10], 0.2168, 0.3578, 1.6904, 1.7637);
     // Body first: the lips' small regions lie on its face and win there.
-    s.paintOrder = {0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 12};
+    s.paintOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const Rgb back = Rgb8(28, 146, 160), belly = Rgb8(110, 210, 204), stripe = Rgb8(236, 124, 38);
     const Rgb fin = Rgb8(52, 136, 150), finEdge = Rgb8(236, 140, 60);
     s.ground = back;
-    const Part eyePart = p[12];
+    const Part eyePart = p[10];
     s.color = [=](int table, double x, double z) -> Rgb {
         switch (table) {
         case 0: {
@@ -226,13 +204,13 @@ Species BuildSpecies1()
         case 1: case 2: return Rgb8(210, 150, 110);
         case 3: case 4: return FinColor(fin, finEdge, Frac(z, table == 3 ? 0.28 : 0.10, 0.50), Frac(x, -0.23, 0.32), 7, 0.75);
         case 5: return FinColor(Rgb8(120, 200, 200), Rgb8(200, 235, 230), 0.5, Frac(x, -0.19, -0.04), 5, 0.9);
-        case 7: return FinColor(fin, finEdge, Frac(-z, 0.2, 0.5), 0.5, 0, 0.7);
-        case 9: case 10: return FinColor(fin, finEdge, Frac(-z, 0.29, 0.41), Frac(x, -0.13, 0.33), 7, 0.75);
-        case 11: {
+        case 6: return FinColor(fin, finEdge, Frac(-z, 0.2, 0.5), 0.5, 0, 0.7);
+        case 7: case 8: return FinColor(fin, finEdge, Frac(-z, 0.29, 0.41), Frac(x, -0.13, 0.33), 7, 0.75);
+        case 9: {
             const double f = Frac(x, 0.24, 0.42);
             return FinColor(fin, finEdge, f, Frac(z, -0.11, 0.15), 9, 0.7);
         }
-        case 12: return EyeColor(eyePart, x, z, Rgb8(230, 120, 40), Rgb8(20, 100, 110));
+        case 10: return EyeColor(eyePart, x, z, Rgb8(230, 120, 40), Rgb8(20, 100, 110));
         default: return back;
         }
     };

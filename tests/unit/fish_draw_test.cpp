@@ -2,6 +2,7 @@
 // and strips give, balanced begin/end and matrices, and the per-species
 // animation details that show in the emitted vertices.
 #include "fish/FishMeshData.h"
+#include "fish/FishSpecies1.h"
 #include "fish/FishSpecies14.h"
 #include "fish/FishSpecies17.h"
 #include "fish/FishSpecies23.h"
@@ -82,6 +83,9 @@ TEST(FishDraw, EachSpeciesEmitsTheVerticesItsTablesGive)
         // 30 + 30 pelvic, 12 anal, 12 tail, 36 + 36 eyes.
         {"5", [] { return Blocks<CFishSpecies5>(); }, 786, 16 + 6 + 10 + 1 + 2 + 2 + 1 + 1 + 4},
         {"17", [] { return Blocks<CFishSpecies17>(); }, 684, 10 + 8 + 2 + 2 + 4 + 1 + 1 + 4},
+        // 448 body, 16 + 16 lips, 8 + 14 dorsal, 32 + 32 pectoral, 10 + 10
+        // ventral, 8 + 10 anal, 40 tail, 36 + 36 eyes.
+        {"1", [] { return Blocks<CFishSpecies1>(); }, 716, 16 + 4 + 2 + 2 + 2 + 2 + 1 + 4},
         // 400 body, 100 head, 52 flippers, 46 flukes.
         {"14", [] { return Blocks<CFishSpecies14>(); }, 598, 10 + 5 + 2 + 1},
     };

@@ -4,6 +4,7 @@
 //   fishN-angle  seen from the front and above
 //   fishN-turn   turning toward the viewer, the body curved
 //   fishN-head   the head close up
+#include "fish/FishSpecies1.h"
 #include "fish/FishSpecies14.h"
 #include "fish/FishSpecies17.h"
 #include "fish/FishSpecies22.h"
@@ -76,6 +77,7 @@ const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<C
                           RegisterSpecies<CFishSpecies24>(24) && RegisterSpecies<CFishSpecies5>(5) &&
                           RegisterSpecies<CFishSpecies17>(17) &&
                           RegisterSpecies<CFishSpecies22>(22) &&
-                          RegisterSpecies<CFishSpecies14>(14);
+                          RegisterSpecies<CFishSpecies14>(14) &&
+                          RegisterSpecies<CFishSpecies1>(1);
 
 } // namespace
