@@ -12,8 +12,10 @@
     X(6, CFishSpecies5, 5) \
     X(8, CFishSpecies22, 22) \
     X(9, CFishSpecies23, 23) \
+    X(10, CFishSpecies20, 20) \
     X(13, CFishSpecies3, -1) \
     X(15, CFishSpecies5, -1) \
+    X(16, CFishSpecies20, -1) \
     X(18, CFishSpecies22, -1) \
     X(19, CFishKind30, -1) \
     X(20, CFishSpecies1, -1) \
@@ -56,10 +58,16 @@
     X(72, CFishSpecies23, 72) \
     X(73, CFishSpecies23, 73) \
     X(74, CFishSpecies23, 74) \
+    X(75, CFishSpecies20, 75) \
+    X(76, CFishSpecies20, 76) \
+    X(77, CFishSpecies20, 77) \
     X(78, CFishSpecies17, 17) \
+    X(79, CFishSpecies18, 18) \
+    X(80, CFishSpecies19, 19) \
     X(85, CFishSpecies14, 14) \
     X(86, CFishKind86, 86) \
     X(87, CFishKind87, 87) \
+    X(97, CFishSpecies19, 97) \
     X(99, CFishKind86, 99)
 
 // The rows above whose kind is a drawn species (0..24): the arrays that the
@@ -70,7 +78,10 @@
     X(6, CFishSpecies5, 5) \
     X(8, CFishSpecies22, 22) \
     X(9, CFishSpecies23, 23) \
+    X(10, CFishSpecies20, 20) \
     X(26, CFishSpecies24, 24) \
     X(30, CFishSpecies6, 6) \
     X(78, CFishSpecies17, 17) \
+    X(79, CFishSpecies18, 18) \
+    X(80, CFishSpecies19, 19) \
     X(85, CFishSpecies14, 14)

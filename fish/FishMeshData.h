@@ -79,3 +79,27 @@ enum Fish1Table {
     kFish1Ventral, kFish1FrontAnal, kFish1RearAnal, kFish1Tail, kFish1Eye, kFish1TableCount
 };
 extern const FishPart g_fish1Mesh[kFish1TableCount];
+
+// Species 18: body 6 x 15; upper jaw 4 x 5; lower jaw 3 x 6; dorsal 2 x 8;
+// pectoral 2 x 11; pelvic 2 x 10; anal 2 x 14; tail 2 x 15; head patches 3 x 9.
+enum Fish18Table {
+    kFish18Body, kFish18UpperJaw, kFish18LowerJaw, kFish18Dorsal, kFish18Pectoral, kFish18Pelvic,
+    kFish18Anal, kFish18Tail, kFish18Patch, kFish18TableCount
+};
+extern const FishPart g_fish18Mesh[kFish18TableCount];
+
+// Species 19: body 9 x 16; upper face 8 x 6; lower face 7 x 6; dorsal and anal
+// 3 x 7 closed; tail fringe 2 x 9; eyes 3 x 7; pectoral flaps 2 x 12.
+enum Fish19Table {
+    kFish19Body, kFish19UpperFace, kFish19LowerFace, kFish19Dorsal, kFish19Anal, kFish19Fringe,
+    kFish19Eye, kFish19Pectoral, kFish19TableCount
+};
+extern const FishPart g_fish19Mesh[kFish19TableCount];
+
+// Species 20 (the +y half; mirrored or negated where drawn): body 8 x 13;
+// eye patches 2 x 3; tail 5 x 10; back fin 3 x 4; head lobe 8 x 9; eye knob 3 x 5.
+enum Fish20Table {
+    kFish20Body, kFish20Patch, kFish20Tail, kFish20BackFin, kFish20Lobe, kFish20EyeKnob,
+    kFish20TableCount
+};
+extern const FishPart g_fish20Mesh[kFish20TableCount];

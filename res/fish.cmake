@@ -7,6 +7,7 @@ add_executable(tidelume_gen_fish
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species14.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species1.cpp
+  ${CMAKE_SOURCE_DIR}/tools/gen_fish_species9.cpp
 )
 target_include_directories(tidelume_gen_fish PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(tidelume_gen_fish PRIVATE ${TIDELUME_WARNINGS})
@@ -23,6 +24,9 @@ set(TIDELUME_FISH_SPECIES
   22
   23
   24
+  18
+  19
+  20
 )
 foreach(species ${TIDELUME_FISH_SPECIES})
   math(EXPR resource_id "10000 + ${species}")

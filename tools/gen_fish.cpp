@@ -365,6 +365,9 @@ int main(int argc, char** argv)
         BuildSpecies22(),
         BuildSpecies14(),
         BuildSpecies1(),
+        BuildSpecies18(),
+        BuildSpecies19(),
+        BuildSpecies20(),
     };
 
     std::ostringstream out;

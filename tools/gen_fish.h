@@ -197,5 +197,8 @@ Species BuildSpecies17();
 Species BuildSpecies22();
 Species BuildSpecies14();
 Species BuildSpecies1();
+Species BuildSpecies18();
+Species BuildSpecies19();
+Species BuildSpecies20();
 
 } // namespace fishgen

@@ -7,6 +7,9 @@
 #include "fish/FishSpecies1.h"
 #include "fish/FishSpecies14.h"
 #include "fish/FishSpecies17.h"
+#include "fish/FishSpecies18.h"
+#include "fish/FishSpecies19.h"
+#include "fish/FishSpecies20.h"
 #include "fish/FishSpecies22.h"
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"
@@ -78,6 +81,9 @@ const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<C
                           RegisterSpecies<CFishSpecies17>(17) &&
                           RegisterSpecies<CFishSpecies22>(22) &&
                           RegisterSpecies<CFishSpecies14>(14) &&
-                          RegisterSpecies<CFishSpecies1>(1);
+                          RegisterSpecies<CFishSpecies1>(1) &&
+
+                          RegisterSpecies<CFishSpecies18>(18) && RegisterSpecies<CFishSpecies19>(19) &&
+                          RegisterSpecies<CFishSpecies20>(20);
 
 } // namespace

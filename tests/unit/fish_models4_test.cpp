@@ -1,0 +1,343 @@
+// Species 11, 12, 13, 18, 19 and 20: their construction, the vertices each
+// Draw emits, the animation that shows in them, and their mesh tables'
+// layouts, extents and texture regions.
+#include "fish/FishMeshData.h"
+#include "fish/FishSpecies18.h"
+#include "fish/FishSpecies19.h"
+#include "fish/FishSpecies20.h"
+#include "platform/Rand.h"
+#include "render/GLRecorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <class Fish>
+Fish Placed(int size = 4)
+{
+    Fish fish;
+    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
+    fish.m_sizeFactor = size;
+    fish.m_position[2] = -60.0f;
+    fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
+    fish.m_pitch = fish.m_targetPitch = 0.0f;
+    return fish;
+}
+
+template <class Fish>
+std::vector<size_t> Blocks(int variant = 0, int frames = 1)
+{
+    CrtSrand(3);
+    auto fish = Placed<Fish>();
+    CRecordingSink sink;
+    for (int i = 0; i < frames; ++i) {
+        sink.Clear();
+        fish.Draw(variant);
+    }
+    EXPECT_EQ(sink.Errors(), 0);
+    EXPECT_EQ(sink.Count(GLOp::PushMatrix), sink.Count(GLOp::PopMatrix));
+    for (const GLCall& call : sink.Calls())
+        if (call.op == GLOp::Begin) {
+            EXPECT_EQ(call.mode, static_cast<GLenum>(GL_QUAD_STRIP));
+        }
+    EXPECT_EQ(fish.m_variant, variant);
+    return sink.VerticesPerBlock();
+}
+
+size_t Sum(const std::vector<size_t>& v) { return std::accumulate(v.begin(), v.end(), size_t{0}); }
+
+} // namespace
+
+TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
+{
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<CFishModel>()> make;
+        bool ramps;
+        float speed;
+    } cases[] = {
+        {"18", [] { return std::make_unique<CFishSpecies18>(); }, true, 0.05f},
+        {"19", [] { return std::make_unique<CFishSpecies19>(); }, true, 0.05f},
+        {"20", [] { return std::make_unique<CFishSpecies20>(); }, false, 0.1f},
+    };
+    for (const auto& c : cases) {
+        CrtSrand(77);
+        const auto fish = c.make();
+        const int next = CrtRand();
+        CrtSrand(77);
+        EXPECT_EQ(fish->m_sizeFactor, CrtRand() % 7 + 2) << c.name;
+        EXPECT_EQ(fish->m_targetPitch, static_cast<float>(CrtRand() % 45)) << c.name;
+        EXPECT_EQ(fish->m_targetHeading, static_cast<float>(CrtRand() % 180)) << c.name;
+        if (c.ramps) {
+            EXPECT_EQ(fish->m_waves[1].m_counter, CrtRand() % 15) << c.name;
+            EXPECT_EQ(fish->m_waves[2].m_counter, CrtRand() % 15) << c.name;
+            EXPECT_EQ(fish->m_waves[1].m_amplitude, 0.003f) << c.name;
+        }
+        EXPECT_EQ(fish->m_wanderFrames, CrtRand() % 200) << c.name;
+        EXPECT_EQ(CrtRand(), next) << c.name;
+        EXPECT_EQ(fish->m_speed, c.speed) << c.name;
+        EXPECT_EQ(fish->m_finLimit, 0.008f) << c.name;
+        EXPECT_EQ(fish->m_finStep, 0.002f) << c.name;
+        EXPECT_TRUE(fish->m_swimToggle);
+        EXPECT_EQ(fish->m_mode, 8);
+    }
+    // The blocks the constructors leave unset stay silent: species 18's
+    // pectoral and anal waves, species 19's pectoral wave.
+    CFishSpecies18 f18;
+    CFishSpecies19 f19;
+    for (int b : {4, 8}) {
+        EXPECT_EQ(f18.m_waves[b].m_amplitude, 0.0f);
+        EXPECT_EQ(f18.m_waves[b].m_step, 0.0f);
+    }
+    EXPECT_EQ(f19.m_waves[4].m_amplitude, 0.0f);
+    EXPECT_EQ(f18.m_waves[0].m_frequency, 0.26179937f);
+    EXPECT_EQ(f19.m_waves[9].m_frequency, 0.39269906f);
+    CFishSpecies20 f20;
+    EXPECT_EQ(f20.m_waves[0].m_frequency, 0.7853981f);
+    EXPECT_EQ(f20.m_waves[1].m_step, 0.52359873f);
+}
+
+TEST(FishModels4, EachDrawEmitsTheVerticesItsTablesGive)
+{
+    const struct {
+        const char* name;
+        std::function<std::vector<size_t>()> blocks;
+        size_t vertices, strips;
+    } cases[] = {
+        // 300 body, 60 + 48 jaws, 16 dorsal, 44 pectoral, 40 pelvic, 28 anal,
+        // 30 tail, 72 head patches.
+        {"18", [] { return Blocks<CFishSpecies18>(); }, 638, 10 + 6 + 4 + 1 + 2 + 2 + 1 + 1 + 4},
+        {"18 variant 3", [] { return Blocks<CFishSpecies18>(3); }, 638, 31},
+        // 512 body, 168 + 144 face, 28 + 28 dorsal and anal, 18 fringe, 56
+        // eyes, 48 pectoral flaps.
+        {"19", [] { return Blocks<CFishSpecies19>(); }, 1002, 16 + 14 + 12 + 2 + 2 + 1 + 4 + 2},
+        // 12 patches, 364 body, 80 tail, 16 back fin, 126 + 126 lobes, 20 + 20
+        // eye knobs.
+        {"20", [] { return Blocks<CFishSpecies20>(); }, 764, 2 + 14 + 4 + 2 + 7 + 7 + 2 + 2},
+        // Folded wings without patches, a 4-point tail.
+        {"20 variant 3", [] { return Blocks<CFishSpecies20>(3); }, 364 + 32, 14 + 4},
+        // The lower body only, a 5-point tail.
+        {"20 variant 4", [] { return Blocks<CFishSpecies20>(4); }, 208 + 40, 8 + 4},
+        // Only the tail and the back fin.
+        {"20 variant 5", [] { return Blocks<CFishSpecies20>(5); }, 80 + 16, 4 + 2},
+        {"20 variant 1", [] { return Blocks<CFishSpecies20>(1); }, 0, 0},
+        {"20 variant -2", [] { return Blocks<CFishSpecies20>(-2); }, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::vector<size_t> first = c.blocks();
+        EXPECT_EQ(Sum(first), c.vertices) << "species " << c.name;
+        EXPECT_EQ(first.size(), c.strips) << "species " << c.name;
+    }
+    EXPECT_EQ(Sum(Blocks<CFishSpecies18>(0, 120)), 638u);
+    EXPECT_EQ(Sum(Blocks<CFishSpecies20>(0, 90)), 764u);
+}
+
+TEST(FishModels4, Species18MouthOpensWhileTheToggleIsClear)
+{
+    for (bool open : {false, true}) {
+        auto fish = Placed<CFishSpecies18>(2);
+        fish.m_swimToggle = !open;
+        fish.m_waves[1].m_counter = 0;
+        CRecordingSink sink;
+        fish.Draw(0);
+        const auto v = sink.Vertices();
+        // Upper jaw strips follow the body's 10; point k of its first strip
+        // rises by s x 0.003 x k; the lower jaw's points 4 and 5 never move.
+        const size_t upper = 10 * 30, lower = upper + 6 * 10;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NEAR(v[upper + 2 * k].position[2], 2 * g_fish18Mesh[kFish18UpperJaw].At(0, k).z + (open ? 2 * 0.003f * k : 0.0f), 1e-6f);
+        for (int k = 0; k < 6; ++k) {
+            const float drop = open && k < 4 ? 2 * 0.003f * k : 0.0f;
+            EXPECT_NEAR(v[lower + 2 * k].position[2], 2 * g_fish18Mesh[kFish18LowerJaw].At(0, k).z - drop, 1e-6f);
+        }
+    }
+}
+
+TEST(FishModels4, Species19FringeAndFlapsWaveOnTheirEdgesOnly)
+{
+    auto fish = Placed<CFishSpecies19>(3);
+    fish.m_waves[9].m_phase = 1.0f;
+    fish.m_waves[4] = FishWave{0.5f, 0, 0.3f, 0.02f, 0.1f}; // give the flaps a wave to show
+    CRecordingSink sink;
+    fish.Draw(0);
+    const auto v = sink.Vertices();
+    const size_t fringe = 512 + 168 + 144 + 28 + 28, flaps = fringe + 18 + 56;
+    bool moved = false;
+    for (int k = 0; k < 9; ++k) {
+        const FishVertex& in = g_fish19Mesh[kFish19Fringe].At(0, k);
+        const FishVertex& out = g_fish19Mesh[kFish19Fringe].At(1, k);
+        EXPECT_NEAR(v[fringe + 2 * k].position[1], 3 * in.y, 1e-6f);
+        const float d = v[fringe + 2 * k + 1].position[1] - 3 * out.y;
+        EXPECT_LE(std::fabs(d), 3 * 0.03f + 1e-6f);
+        moved = moved || std::fabs(d) > 1e-4f;
+    }
+    EXPECT_TRUE(moved);
+    // Flap edge points 9 to 11 get no wave entries; the two flaps mirror.
+    for (int k = 0; k < 12; ++k) {
+        const FishVertex& e = g_fish19Mesh[kFish19Pectoral].At(0, k);
+        const float dy = v[flaps + 2 * k].position[1] - 3 * e.y;
+        const float dyMirror = v[flaps + 24 + 2 * k].position[1] + 3 * e.y;
+        EXPECT_NEAR(dyMirror, -dy, 1e-5f);
+        if (k >= 9) {
+            EXPECT_NEAR(dy, 0.0f, 1e-6f) << k;
+        }
+    }
+}
+
+TEST(FishModels4, Species20WingsBeatTogetherAndKnobsFollowTheFinWalk)
+{
+    auto fish = Placed<CFishSpecies20>(8);
+    fish.m_waves[0].m_phase = 1.0f;
+    fish.m_finAngle = 0.008f;
+    fish.m_finStep = 0.0f; // hold the fin walk still for this frame
+    CRecordingSink sink;
+    fish.Draw(0);
+    const auto v = sink.Vertices();
+    // Body strip 3 (rings 3 and 4) and its mirror: ring 4's wing tip point 6
+    // lifts by the same amount on both sides.
+    const size_t strip3 = 12 + 3 * 2 * 26, mirror3 = strip3 + 26;
+    const FishVertex& tip = g_fish20Mesh[kFish20Body].At(4, 6);
+    const float lift = v[strip3 + 13].position[2] - 8 * tip.z;
+    EXPECT_GT(std::fabs(lift), 1e-4f);
+    EXPECT_NEAR(v[mirror3 + 13].position[2] - 8 * tip.z, lift, 1e-6f);
+    EXPECT_NEAR(v[mirror3 + 13].position[1], -v[strip3 + 13].position[1], 1e-6f);
+    // Eye knobs: +0.064 in x and z at size 8, y unchanged.
+    const size_t knob = 764 - 40;
+    const FishVertex& k0 = g_fish20Mesh[kFish20EyeKnob].At(0, 0);
+    EXPECT_NEAR(v[knob].position[0], 8 * k0.x + 0.064f, 1e-5f);
+    EXPECT_NEAR(v[knob].position[2], 8 * k0.z + 0.064f, 1e-5f);
+    EXPECT_NEAR(v[knob].position[1], 8 * k0.y, 1e-6f);
+    EXPECT_NEAR(v[knob + 20].position[1], -8 * k0.y, 1e-6f);
+
+    // Variant 3: ring 6 point 0 lies 0.15 x s further forward in strip 6 than
+    // in strip 5.
+    auto three = Placed<CFishSpecies20>(2);
+    sink.Clear();
+    three.Draw(3);
+    const auto w = sink.Vertices();
+    const float inStrip5 = w[5 * 52 + 1].position[0], inStrip6 = w[6 * 52].position[0];
+    EXPECT_NEAR(inStrip6, inStrip5 - 0.3f, 1e-5f);
+    // The tail's first point stays on the body (entry 0 is 0).
+    auto tailFish = Placed<CFishSpecies20>(4);
+    tailFish.m_waves[1].m_phase = 1.0f;
+    sink.Clear();
+    tailFish.Draw(0);
+    const auto t = sink.Vertices();
+    const FishVertex& root = g_fish20Mesh[kFish20Tail].At(0, 0);
+    EXPECT_NEAR(t[12 + 364].position[1], 4 * root.y, 1e-6f);
+}
+
+// ---- the mesh tables -------------------------------------------------------------
+
+namespace {
+
+struct PartSpec {
+    const char* name;
+    const FishPart& part;
+    std::vector<int> points; // per ring
+    float x0, x1, y0, y1, z0, z1;
+    float u0, u1, v0, v1;
+};
+
+std::vector<int> Rings(int rings, int points) { return std::vector<int>(rings, points); }
+
+} // namespace
+
+TEST(FishModels4, MeshTablesHaveTheirLayoutsExtentsAndTextureRegions)
+{
+    const FishPart* m18 = g_fish18Mesh;
+    const FishPart* m19 = g_fish19Mesh;
+    const FishPart* m20 = g_fish20Mesh;
+    const PartSpec specs[] = {
+        {"18 body", m18[kFish18Body], Rings(6, 15), -0.457f, 0.334f, -0.0559f, 0, -0.116f, 0.095f, 0.0563f, 0.993f, 1.35f, 1.73f},
+        {"18 upper jaw", m18[kFish18UpperJaw], Rings(4, 5), -0.487f, -0.444f, -0.0326f, 0, 0.0159f, 0.0617f, 0.0208f, 0.0719f, 1.58f, 1.67f},
+        {"18 lower jaw", m18[kFish18LowerJaw], Rings(3, 6), -0.5f, -0.449f, -0.0326f, 0, -0.021f, 0.0468f, 0.00586f, 0.0657f, 1.52f, 1.63f},
+        {"18 dorsal", m18[kFish18Dorsal], Rings(2, 8), 0.147f, 0.262f, -0.00144f, -0.00025f, 0.0647f, 0.148f, 0.287f, 0.632f, 1.01f, 1.26f},
+        {"18 pectoral", m18[kFish18Pectoral], Rings(2, 11), -0.265f, -0.136f, -0.156f, -0.0403f, -0.0771f, 0.0605f, 0.655f, 0.994f, 1.74f, 1.99f},
+        {"18 pelvic", m18[kFish18Pelvic], Rings(2, 10), -0.126f, -0.0455f, -0.0445f, -0.0154f, -0.148f, -0.0952f, 0.00586f, 0.271f, 1.01f, 1.21f},
+        {"18 anal", m18[kFish18Anal], Rings(2, 14), -0.0158f, 0.271f, 0.00025f, 0.00194f, -0.134f, -0.0212f, 0.00586f, 0.642f, 1.74f, 1.99f},
+        {"18 tail", m18[kFish18Tail], Rings(2, 15), 0.298f, 0.499f, -0.003f, -0.00025f, -0.0767f, 0.118f, 0.644f, 0.993f, 1.01f, 1.34f},
+        {"18 patches", m18[kFish18Patch], Rings(3, 9), -0.449f, -0.379f, -0.0445f, -0.017f, -0.0221f, 0.0471f, 0.00881f, 0.129f, 1.22f, 1.34f},
+        {"19 body", m19[kFish19Body], Rings(9, 16), -0.266f, 0.263f, -0.0926f, 0, -0.230f, 0.242f, 0.0789f, 0.744f, 1.01f, 1.60f},
+        {"19 upper face", m19[kFish19UpperFace], Rings(8, 6), -0.324f, -0.262f, -0.0574f, 0, -0.000703f, 0.124f, 0.00628f, 0.0845f, 1.30f, 1.45f},
+        {"19 lower face", m19[kFish19LowerFace], Rings(7, 6), -0.324f, -0.255f, -0.0557f, 0, -0.118f, 0.00231f, 0.00586f, 0.0921f, 1.15f, 1.30f},
+        {"19 dorsal", m19[kFish19Dorsal], Rings(3, 7), 0.0594f, 0.192f, -0.0171f, 0.0171f, 0.209f, 0.499f, 0.00586f, 0.766f, 1.61f, 1.99f},
+        {"19 anal", m19[kFish19Anal], Rings(3, 7), 0.0647f, 0.187f, -0.0171f, 0.0171f, -0.500f, -0.198f, 0.0507f, 0.348f, 1.43f, 1.99f},
+        {"19 fringe", m19[kFish19Fringe], Rings(2, 9), 0.170f, 0.324f, -0.00551f, 0.00931f, -0.198f, 0.206f, 0.327f, 0.994f, 1.05f, 1.67f},
+        {"19 eyes", m19[kFish19Eye], Rings(3, 7), -0.232f, -0.194f, -0.0941f, -0.0745f, 0.0404f, 0.0781f, 0.823f, 0.988f, 1.69f, 1.86f},
+        {"19 pectoral", m19[kFish19Pectoral], Rings(2, 12), -0.0955f, -0.0164f, -0.164f, -0.0613f, -0.0230f, 0.0266f, 0.378f, 0.743f, 1.62f, 1.93f},
+        {"20 body", m20[kFish20Body], Rings(8, 13), -0.439f, 0.0106f, 0, 0.5f, -0.0795f, 0.0807f, 0.0319f, 0.852f, 1.01f, 1.5f},
+        {"20 patches", m20[kFish20Patch], Rings(2, 3), -0.451f, -0.439f, 0.0883f, 0.122f, -0.0257f, -0.0134f, 0.024698f, 0.024698f, 1.62222f, 1.62222f},
+        {"20 tail", m20[kFish20Tail], Rings(5, 10), -0.000901f, 0.488f, -0.00437f, 0.00438f, -0.0456f, -0.00272f, 0.871f, 0.929f, 1.01f, 1.67f},
+        {"20 back fin", m20[kFish20BackFin], Rings(3, 4), -0.0777f, 0.015f, -0.00958f, 0, -0.0181f, 0.0412f, 0.701f, 0.982f, 1.81f, 1.99f},
+        {"20 lobe", m20[kFish20Lobe], Rings(8, 9), -0.486f, -0.379f, -0.119f, -0.0264f, -0.0807f, -0.0176f, 0.486f, 0.688f, 1.82f, 1.99f},
+        {"20 eye knob", m20[kFish20EyeKnob], Rings(3, 5), -0.427f, -0.412f, -0.131f, -0.122f, -0.033f, -0.016f, 0.874f, 0.994f, 1.68f, 1.8f},
+    };
+    const float inside = 0.0016f, reach = 0.0041f;
+    for (const PartSpec& s : specs) {
+        ASSERT_EQ(s.part.ringCount, static_cast<int>(s.points.size())) << s.name;
+        float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+        for (int r = 0; r < s.part.ringCount; ++r) {
+            ASSERT_EQ(s.part.rings[r].count, s.points[r]) << s.name << " ring " << r;
+            for (int c = 0; c < s.part.rings[r].count; ++c) {
+                const FishVertex& p = s.part.At(r, c);
+                const float xyz[3] = {p.x, p.y, p.z};
+                for (int k = 0; k < 3; ++k) {
+                    lo[k] = std::min(lo[k], xyz[k]);
+                    hi[k] = std::max(hi[k], xyz[k]);
+                }
+                EXPECT_NEAR(std::sqrt(p.nx * p.nx + p.ny * p.ny + p.nz * p.nz), 1.0f, 1e-4f) << s.name;
+                EXPECT_GE(p.u, s.u0 - 1e-4f) << s.name;
+                EXPECT_LE(p.u, s.u1 + 1e-4f) << s.name;
+                EXPECT_GE(p.v, s.v0 - 1e-4f) << s.name;
+                EXPECT_LE(p.v, s.v1 + 1e-4f) << s.name;
+            }
+        }
+        const float want[6] = {s.x0, s.x1, s.y0, s.y1, s.z0, s.z1};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_GE(lo[k], want[2 * k] - inside) << s.name << " axis " << k;
+            EXPECT_LE(lo[k], want[2 * k] + reach) << s.name << " axis " << k;
+            EXPECT_LE(hi[k], want[2 * k + 1] + inside) << s.name << " axis " << k;
+            EXPECT_GE(hi[k], want[2 * k + 1] - reach) << s.name << " axis " << k;
+        }
+    }
+    // Telling points: species 20's wing edge (ring 4) at the corner, the tip
+    // and the tail root.
+    const FishPart& body20 = m20[kFish20Body];
+    const float corner[3] = {-0.410f, 0.131f, -0.020f}, tip[3] = {-0.229f, 0.5f, 0.081f}, root[3] = {-0.002f, 0.067f, -0.018f};
+    const std::pair<int, const float*> telling[] = {{0, corner}, {6, tip}, {12, root}};
+    for (const auto& t : telling) {
+        EXPECT_EQ(body20.At(4, t.first).x, t.second[0]);
+        EXPECT_EQ(body20.At(4, t.first).y, t.second[1]);
+        EXPECT_EQ(body20.At(4, t.first).z, t.second[2]);
+    }
+    // Closed rings repeat their first point; species 20's tail lines meet at
+    // the tip and its fifth line repeats the first.
+    for (const FishPart* part : {&m19[kFish19Dorsal], &m19[kFish19Eye], &m20[kFish20Lobe], &m20[kFish20EyeKnob], &m18[kFish18Patch]})
+        for (int r = 0; r < 2; ++r) {
+            const int n = part->rings[r].count;
+            EXPECT_EQ(part->At(r, 0).x, part->At(r, n - 1).x);
+            EXPECT_EQ(part->At(r, 0).z, part->At(r, n - 1).z);
+        }
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(m20[kFish20Tail].At(j, 9).x, 0.488f);
+        EXPECT_NEAR(m20[kFish20Tail].At(j, 9).z, -0.0428f, 1e-6f);
+        EXPECT_EQ(m20[kFish20Tail].At(4, j).y, m20[kFish20Tail].At(0, j).y);
+    }
+    // Species 19's flap base: four points, each three times.
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(m19[kFish19Pectoral].At(1, k).x, m19[kFish19Pectoral].At(1, k / 3 * 3).x);
+    // Species 20's patches: one normal and one texture coordinate throughout.
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(m20[kFish20Patch].At(r, c).nx, -0.57272f, 1e-5f);
+            EXPECT_NEAR(m20[kFish20Patch].At(r, c).u, 0.024698f, 1e-6f);
+        }
+}
