@@ -8,11 +8,13 @@
 #define TIDELUME_BUILT_FISH_SLOTS(X) \
     X(1, CFishSpecies1, 1) \
     X(0, CFishSpecies3, 3) \
+    X(3, CFishSpecies2, 2) \
     X(4, CFishKind30, 30) \
     X(6, CFishSpecies5, 5) \
     X(8, CFishSpecies22, 22) \
     X(9, CFishSpecies23, 23) \
     X(10, CFishSpecies20, 20) \
+    X(12, CFishSpecies2, -1) \
     X(13, CFishSpecies3, -1) \
     X(15, CFishSpecies5, -1) \
     X(16, CFishSpecies20, -1) \
@@ -33,10 +35,14 @@
     X(32, CFishKind32, 32) \
     X(33, CFishKind33, 33) \
     X(34, CFishKind34, 34) \
+    X(35, CFishSpecies9, 9) \
+    X(36, CFishSpecies7, 7) \
     X(37, CFishKind37, 37) \
     X(39, CFishKind39, 39) \
+    X(41, CFishSpecies9, 41) \
     X(42, CFishKind37, 42) \
     X(43, CFishSpecies6, 43) \
+    X(44, CFishSpecies7, 44) \
     X(45, CFishKind31, 45) \
     X(46, CFishKind39, 46) \
     X(47, CFishKind32, 47) \
@@ -46,10 +52,17 @@
     X(51, CFishKind27, 51) \
     X(52, CFishSpecies1, 52) \
     X(53, CFishSpecies1, 53) \
+    X(54, CFishSpecies7, 54) \
+    X(55, CFishSpecies7, 55) \
     X(56, CFishKind37, 56) \
     X(57, CFishKind37, 57) \
     X(58, CFishKind32, 58) \
     X(59, CFishSpecies6, 59) \
+    X(60, CFishSpecies2, 60) \
+    X(61, CFishSpecies2, 61) \
+    X(62, CFishSpecies2, 62) \
+    X(63, CFishSpecies2, 63) \
+    X(64, CFishSpecies2, 64) \
     X(65, CFishSpecies3, 65) \
     X(66, CFishSpecies3, 66) \
     X(69, CFishKind33, 69) \
@@ -75,12 +88,15 @@
 #define TIDELUME_BUILT_FISH_SPECIES(X) \
     X(0, CFishSpecies3, 3) \
     X(1, CFishSpecies1, 1) \
+    X(3, CFishSpecies2, 2) \
     X(6, CFishSpecies5, 5) \
     X(8, CFishSpecies22, 22) \
     X(9, CFishSpecies23, 23) \
     X(10, CFishSpecies20, 20) \
     X(26, CFishSpecies24, 24) \
     X(30, CFishSpecies6, 6) \
+    X(35, CFishSpecies9, 9) \
+    X(36, CFishSpecies7, 7) \
     X(78, CFishSpecies17, 17) \
     X(79, CFishSpecies18, 18) \
     X(80, CFishSpecies19, 19) \

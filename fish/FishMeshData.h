@@ -103,3 +103,31 @@ enum Fish20Table {
     kFish20TableCount
 };
 extern const FishPart g_fish20Mesh[kFish20TableCount];
+
+// Species 9: body 5 x 12; upper head 4 x 6; lower jaw 2 x 6; dorsal 2 x 8;
+// second dorsal 2 x 5; pectoral 2 x 6; pelvic 2 x 9; anal 2 x 9; tail 2 x 14;
+// eyes 3 x 5. Fins list the edge first (the second dorsal its root).
+enum Fish9Table {
+    kFish9Body, kFish9UpperHead, kFish9LowerJaw, kFish9Dorsal, kFish9SecondDorsal, kFish9Pectoral,
+    kFish9Pelvic, kFish9Anal, kFish9Tail, kFish9Eye, kFish9TableCount
+};
+extern const FishPart g_fish9Mesh[kFish9TableCount];
+
+// Species 7: body 5 x 12; upper head 4 x 5; lower jaw 2 x 5; dorsal 2 x 8;
+// pectoral 2 x 9; pelvic 2 x 8; anal 2 x 7 (back to front); tail 2 x 13; eyes
+// 3 x 5; front, middle and rear barbels 2 x 4 each. Fins list the edge first.
+enum Fish7Table {
+    kFish7Body, kFish7UpperHead, kFish7LowerJaw, kFish7Dorsal, kFish7Pectoral, kFish7Pelvic,
+    kFish7Anal, kFish7Tail, kFish7Eye, kFish7FrontBarbel, kFish7MiddleBarbel, kFish7RearBarbel,
+    kFish7TableCount
+};
+extern const FishPart g_fish7Mesh[kFish7TableCount];
+
+// Species 2: body 5 x 23; dorsal 2 x 9 (root first); snout 6 x 6; crown 6 x 4;
+// pectoral fin 5 + 9 and pelvic fin 4 + 7 (inner, outer; the -y side); tail
+// 6 inner + 7 outer ray points; eye 4 x 9 (the -y side).
+enum Fish2Table {
+    kFish2Body, kFish2Dorsal, kFish2Snout, kFish2Crown, kFish2Pectoral, kFish2Pelvic, kFish2Tail,
+    kFish2Eye, kFish2TableCount
+};
+extern const FishPart g_fish2Mesh[kFish2TableCount];

@@ -16,9 +16,12 @@ set(TIDELUME_FISH_MESH_CPP ${TIDELUME_GEN_DIR}/fish_meshes.cpp)
 set(TIDELUME_FISH_SKINS "")
 set(TIDELUME_FISH_SPECIES
   1
+  2
   3
   5
   6
+  7
+  9
   14
   17
   22

@@ -368,6 +368,9 @@ int main(int argc, char** argv)
         BuildSpecies18(),
         BuildSpecies19(),
         BuildSpecies20(),
+        BuildSpecies9(),
+        BuildSpecies7(),
+        BuildSpecies2(),
     };
 
     std::ostringstream out;

@@ -200,5 +200,8 @@ Species BuildSpecies1();
 Species BuildSpecies18();
 Species BuildSpecies19();
 Species BuildSpecies20();
+Species BuildSpecies9();
+Species BuildSpecies7();
+Species BuildSpecies2();
 
 } // namespace fishgen

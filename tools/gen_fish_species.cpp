@@ -1469,4 +1469,532 @@ Species BuildSpecies22()
     };
     return s;
 }
+
+namespace {
+
+// A body column: midline x, dorsal and ventral z, half-width.
+struct BodyColumn {
+    double x, zTop, zBot, w;
+};
+
+// A body grid, rows top to bottom at the given angles through one section per
+// column; `exact` columns (telling rows) replace the computed points.
+Part ColumnBody(const std::string& name, const std::vector<BodyColumn>& columns,
+                const std::vector<double>& thetas,
+                const std::vector<std::pair<int, std::vector<Vec3>>>& exact, double power = 0.8)
+{
+    std::vector<Section> sections;
+    for (const BodyColumn& c : columns)
+        sections.push_back(Section{c.x, c.zTop, c.x, c.zBot, c.w, 0.0, power});
+    Part part{name, {}, {}, {}};
+    for (double theta : thetas) {
+        Ring ring;
+        for (const Section& sec : sections)
+            ring.push_back(At(SectionPoint(sec, theta)));
+        part.rings.push_back(ring);
+    }
+    for (const auto& column : exact)
+        for (size_t r = 0; r < column.second.size() && r < part.rings.size(); ++r)
+            part.rings[r][column.first].p = column.second[r];
+    GridNormals(part.rings);
+    return part;
+}
+
+// A side eye: a rim ring of four quads, a smaller ring and the centre.
+Part SideEye(const std::string& name, double x0, double x1, double z0, double z1, double yOut,
+             double yIn)
+{
+    Part eye{name,
+             {RingOf(EyeRing(x0, x1, z0, z1, -yIn, 4, true)),
+              RingOf(EyeRing(x0, x1, z0, z1, -(yIn + yOut) / 2, 4, true, 0.5)),
+              RingOf(Repeat({(x0 + x1) / 2, -yOut, (z0 + z1) / 2}, 5))},
+             {},
+             {}};
+    EyeNormals(eye, {(x0 + x1) / 2, -yIn + 0.03, (z0 + z1) / 2});
+    return eye;
+}
+
+// A mid-plane fin from root and edge curves, fitted to its box and y span.
+Part MidFin(const std::string& name, const std::vector<Vec3>& root, const std::vector<Vec3>& edge,
+            bool rootFirst, Box box, Vec3 normal)
+{
+    Part fin = Fin(name, root, edge, rootFirst, normal);
+    FitXZ(fin, box.x0, box.x1, box.z0, box.z1);
+    for (Ring& ring : fin.rings)
+        for (Point& p : ring)
+            p.p.y = std::clamp(p.p.y, box.y0, box.y1);
+    return fin;
+}
+
+// A paired fin on the -y side, fitted to its box (y from -outer to -inner).
+Part SideFin(const std::string& name, const std::vector<Vec3>& first, const std::vector<Vec3>& second,
+             Box box, Vec3 toward)
+{
+    Part fin{name, {RingOf(first), RingOf(second)}, {}, {}};
+    FitXZ(fin, box.x0, box.x1, box.z0, box.z1);
+    FitY(fin, -box.y1, -box.y0);
+    SheetNormals(fin, toward);
+    return fin;
+}
+
+std::vector<Vec3> Line(Vec3 a, Vec3 b, int n) { return Polyline({a, b}, n); }
+
+} // namespace
+
+// ===================================================================================
+// Species 9: deep bodied and red, with a high dorsal fin and a small second one,
+// a rounded tail and jaws that open and close.
+// ===================================================================================
+
+Species BuildSpecies9()
+{
+    const std::vector<BodyColumn> columns = {
+        {-0.445, 0.0224, -0.1025, 0.054}, {-0.37, 0.090, -0.152, 0.064},  {-0.29, 0.134, -0.190, 0.074},
+        {-0.215, 0.162, -0.212, 0.07928}, {-0.14, 0.174, -0.222, 0.077},  {-0.063269, 0.17583, -0.22392, 0.0688},
+        {0.01, 0.166, -0.212, 0.062},     {0.085, 0.146, -0.188, 0.054},  {0.16, 0.112, -0.150, 0.043},
+        {0.23, 0.072, -0.104, 0.031},     {0.29, 0.042, -0.066, 0.020},   {0.3473, 0.030, -0.046, 0.011},
+    };
+    Part body = ColumnBody("body", columns, Angles(0, 180, 5),
+                           {{0, {{-0.44507, 0, 0.022378}, {-0.4414, -0.034523, 0.0076658},
+                                 {-0.44076, -0.054001, -0.035367}, {-0.42801, -0.040946, -0.084443},
+                                 {-0.43392, 0, -0.10245}}},
+                            {5, {{-0.063124, 0, 0.17583}, {-0.063269, -0.043304, 0.10247},
+                                 {-0.063269, -0.068761, -0.032685}, {-0.063269, -0.045966, -0.16165},
+                                 {-0.063269, 0, -0.22392}}}});
+
+    // Upper head: snout tip (column 0) back to the body; rows from the crown
+    // down to the lip.
+    Part head{"upper head", {}, {}, {}};
+    for (int r = 0; r < 4; ++r) {
+        std::vector<Vec3> row;
+        for (int c = 0; c < 6; ++c) {
+            const double f = c / 5.0;
+            const double x = Mix(-0.4905, -0.428, f);
+            const double top = Mix(-0.012, 0.02238, std::sin(f * kPi / 2));
+            const double lip = -0.084 + 0.01 * (1 - f);
+            const double w = 0.054 * (0.45 + 0.55 * std::sin(f * kPi / 2));
+            const double a = r * kPi / 2 / 3 * 1.25; // 0 .. 112 degrees
+            row.push_back({x, -w * std::sin(std::min(a, kPi / 2)), Mix(top, lip, (1 - std::cos(a)) / (1 - std::cos(kPi / 2 * 1.25)))});
+        }
+        head.rings.push_back(RingOf(row));
+    }
+    GridNormals(head.rings);
+    Part jaw{"lower jaw", {}, {}, {}};
+    {
+        std::vector<Vec3> bottom, lip;
+        for (int c = 0; c < 6; ++c) {
+            const double f = c / 5.0;
+            const double x = Mix(-0.5, -0.428, f);
+            bottom.push_back({x, 0.0, Mix(-0.060, -0.1024, std::sin(f * kPi / 2))});
+            lip.push_back({x + 0.004 * (1 - f), -0.04408 * (0.5 + 0.5 * std::sin(f * kPi / 2)), Mix(-0.03, -0.02216, f)});
+        }
+        jaw.rings = {RingOf(bottom), RingOf(lip)};
+        FitXZ(jaw, -0.5, -0.428, -0.1024, -0.02216);
+        GridNormals(jaw.rings);
+    }
+
+    Part dorsal = MidFin("dorsal fin",
+                         SampleCurve({{-0.040, -0.0018, 0.2698}, {-0.015, -0.0024, 0.262}, {0.030, -0.0026, 0.235},
+                                      {0.080, -0.0028, 0.195}, {0.125, -0.0029, 0.150}, {0.142, -0.002959, 0.125}}, 8),
+                         Line({-0.065, -0.0003, 0.168}, {0.142, -0.0003, 0.0879}, 8), true,
+                         {-0.065, 0.142, -0.002959, -0.0002503, 0.08791, 0.2698}, {0, -1, 0});
+    Part dorsal2 = MidFin("second dorsal fin", Line({0.187, -0.0003, 0.060}, {0.2725, -0.0003, 0.03311}, 5),
+                          SampleCurve({{0.195, -0.0006646, 0.074}, {0.225, -0.0006646, 0.08127},
+                                       {0.255, -0.0006646, 0.068}, {0.2725, -0.0006646, 0.045}}, 5),
+                          true, {0.187, 0.2725, -0.0006646, -0.0002503, 0.03311, 0.08127}, {0, -1, 0});
+    Part pectoral = SideFin("pectoral fins",
+                            SampleCurve({{-0.2909, -0.10, -0.118}, {-0.262, -0.145, -0.140}, {-0.225, -0.1543, -0.1653},
+                                         {-0.185, -0.125, -0.160}, {-0.1389, -0.085, -0.150}}, 6),
+                            Line({-0.262, -0.066, -0.0967}, {-0.200, -0.066, -0.105}, 6),
+                            {-0.2909, -0.1389, -0.1543, -0.062, -0.1653, -0.0967}, {0, 0.3, 1});
+    Part pelvic = SideFin("pelvic fins",
+                          SampleCurve({{-0.07242, -0.040, -0.235}, {-0.050, -0.060, -0.2687}, {-0.01, -0.06765, -0.262},
+                                       {0.025, -0.055, -0.240}, {0.04086, -0.040, -0.215}}, 9),
+                          Line({-0.060, -0.030, -0.2058}, {0.020, -0.030, -0.2058}, 9),
+                          {-0.07242, 0.04086, -0.06765, -0.025, -0.2687, -0.2058}, {0, -1, -0.3});
+    Part anal = MidFin("anal fin",
+                       SampleCurve({{0.1095, 0.0029, -0.205}, {0.140, 0.00293, -0.2533}, {0.190, 0.00293, -0.235},
+                                    {0.235, 0.00293, -0.165}, {0.2634, 0.00293, -0.10}}, 9),
+                       Line({0.1095, 0.0003, -0.150}, {0.2634, 0.0003, -0.07176}, 9), true,
+                       {0.1095, 0.2634, 0.0002503, 0.00293, -0.2533, -0.07176}, {0, 1, 0});
+    Part tail = MidFin("tail fin",
+                       SampleCurve({{0.315, -0.00295, 0.070}, {0.390, -0.00295, 0.1593}, {0.470, -0.00295, 0.130},
+                                    {0.4999, -0.00295, 0.040}, {0.485, -0.00295, -0.030}, {0.4999, -0.00295, -0.110},
+                                    {0.460, -0.00295, -0.2221}, {0.380, -0.00295, -0.180}, {0.315, -0.00295, -0.100}}, 14),
+                       SampleCurve({{0.3027, -0.0003, 0.036}, {0.335, -0.0003, 0.028}, {0.345, -0.0003, -0.008},
+                                    {0.335, -0.0003, -0.044}, {0.3027, -0.0003, -0.056}}, 14),
+                       true, {0.3027, 0.4999, -0.002952, -0.0002503, -0.2221, 0.1593}, {0, -1, 0});
+    Part eye = SideEye("eyes", -0.4504, -0.4198, -0.05643, -0.0249, 0.0609, 0.050);
+
+    Species s;
+    s.number = 9;
+    s.parts = {body, head, jaw, dorsal, dorsal2, pectoral, pelvic, anal, tail, eye};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.0699, 0.9938, 1.009, 1.601);
+    AssignUv(p[1], 0.01689, 0.1451, 1.234, 1.374);
+    AssignUv(p[2], 0.005859, 0.1411, 1.189, 1.308);
+    AssignUv(p[3], 0.2168, 0.4847, 1.772, 1.994);
+    AssignUv(p[4], 0.005859, 0.1579, 1.744, 1.83);
+    AssignUv(p[5], 0.1699, 0.4881, 1.611, 1.76);
+    AssignUv(p[6], 0.005859, 0.2033, 1.843, 1.994);
+    AssignUv(p[7], 0.502, 0.7871, 1.612, 1.948);
+    AssignUv(p[8], 0.7974, 0.9941, 1.614, 1.994);
+    AssignUv(p[9], 0.005859, 0.128, 1.611, 1.733);
+    s.paintOrder = {0, 2, 1, 3, 4, 5, 6, 7, 8, 9};
+    s.ground = Rgb8(200, 45, 55);
+
+    std::vector<Vec2> top, bottom;
+    for (const BodyColumn& c : columns) {
+        top.push_back({c.x, c.zTop});
+        bottom.push_back({c.x, c.zBot});
+    }
+    const Part eyePart = p[9];
+    s.color = [top, bottom, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb red = Rgb8(200, 45, 55), darkRed = Rgb8(130, 24, 34), belly = Rgb8(245, 190, 185),
+                  fin = Rgb8(215, 75, 70);
+        switch (table) {
+        case 0: {
+            const double h = HeightIn(top, bottom, std::clamp(x, -0.445, 0.3473), z);
+            Rgb c = MixRgb(belly, red, Smooth(0.15, 0.5, h));
+            c = MixRgb(c, darkRed, Smooth(0.75, 1.0, h));
+            // Scale rows: faint darker diagonal lines.
+            const double scale = 0.5 + 0.5 * std::sin((x * 0.8 + z) * 140.0);
+            c = MixRgb(c, darkRed, 0.12 * Smooth(0.7, 1.0, scale) * Smooth(0.2, 0.5, h));
+            // Gill cover line.
+            c = MixRgb(c, darkRed, 0.35 * (1 - Smooth(0.0, 0.012, std::fabs(x + 0.33 + 0.05 * z))));
+            return c;
+        }
+        case 1: return MixRgb(red, darkRed, Frac(z, -0.084, 0.0224));
+        case 2: return MixRgb(belly, red, Frac(z, -0.1024, -0.022) * 0.6);
+        case 3: return FinColor(fin, darkRed, Frac(z, 0.0879, 0.2698), Frac(x, -0.065, 0.142), 7, 0.75);
+        case 4: return FinColor(fin, darkRed, Frac(z, 0.033, 0.081), Frac(x, 0.187, 0.2725), 3, 0.75);
+        case 5: return FinColor(MixRgb(fin, belly, 0.3), red, Frac(-z, 0.0967, 0.1653), Frac(x, -0.29, -0.14), 5, 0.8);
+        case 6: return FinColor(MixRgb(fin, belly, 0.2), darkRed, Frac(-z, 0.2058, 0.2687), Frac(x, -0.072, 0.041), 4, 0.7);
+        case 7: return FinColor(fin, darkRed, Frac(-z, 0.0718, 0.2533), Frac(x, 0.1095, 0.2634), 6, 0.75);
+        case 8: {
+            const double f = Frac(x, 0.3027, 0.4999);
+            return FinColor(MixRgb(red, fin, Smooth(0.0, 0.4, f)), darkRed, f, Frac(z, -0.222, 0.159), 9, 0.8);
+        }
+        case 9: return EyeColor(eyePart, x, z, Rgb8(230, 190, 70), Rgb8(120, 30, 36));
+        default: return red;
+        }
+    };
+    return s;
+}
+
+
+// ===================================================================================
+// Species 7: long, slender and round in section, with barbels at the mouth,
+// eyes on top of the head, broad pectoral fins and a forked tail; brown with
+// dark spots.
+// ===================================================================================
+
+Species BuildSpecies7()
+{
+    const std::vector<BodyColumn> columns = {
+        {-0.41361, 0.033721, -0.036501, 0.0237}, {-0.33, 0.043, -0.046, 0.037}, {-0.25, 0.049, -0.051, 0.045},
+        {-0.165, 0.052, -0.0535, 0.04971},       {-0.08, 0.053, -0.05436, 0.048}, {0.0060057, 0.05305, -0.050692, 0.045371},
+        {0.08, 0.049, -0.046, 0.040},            {0.15, 0.043, -0.040, 0.033},   {0.22, 0.035, -0.032, 0.025},
+        {0.28, 0.028, -0.024, 0.018},            {0.33, 0.022, -0.018, 0.013},   {0.3794, 0.018, -0.014, 0.009},
+    };
+    Part body = ColumnBody("body", columns, Angles(0, 180, 5),
+                           {{0, {{-0.41361, 0, 0.033721}, {-0.4207, -0.019329, 0.021487},
+                                 {-0.42804, -0.023733, -0.0037145}, {-0.4207, -0.019818, -0.027692},
+                                 {-0.41361, 0, -0.036501}}},
+                            {5, {{0.0060057, 0, 0.05305}, {0.0060057, -0.029361, 0.035678},
+                                 {0.0060057, -0.045371, -0.010122}, {0.0060057, -0.031808, -0.035522},
+                                 {0.0060057, 0, -0.050692}}}},
+                           0.9);
+
+    // Upper head: a flat, rounded snout from the tip (column 0) back to the body.
+    Part head{"upper head", {}, {}, {}};
+    for (int r = 0; r < 4; ++r) {
+        std::vector<Vec3> row;
+        const double a = r * kPi / 2 / 3 * 1.15;
+        for (int c = 0; c < 5; ++c) {
+            const double f = c / 4.0;
+            const double e = std::sin(f * kPi / 2);
+            const double x = Mix(-0.4733, -0.4136, f);
+            const double top = Mix(0.004, 0.03372, e);
+            const double lip = Mix(-0.022, -0.02769, e);
+            const double w = 0.02373 * (0.35 + 0.65 * e);
+            row.push_back({x, -w * std::sin(std::min(a, kPi / 2)), Mix(top, lip, (1 - std::cos(a)) / (1 - std::cos(kPi / 2 * 1.15)))});
+        }
+        head.rings.push_back(RingOf(row));
+    }
+    GridNormals(head.rings);
+    Part jaw{"lower jaw", {}, {}, {}};
+    {
+        std::vector<Vec3> bottom, lip;
+        for (int c = 0; c < 5; ++c) {
+            const double f = c / 4.0;
+            const double x = Mix(-0.4653, -0.4136, f);
+            bottom.push_back({x, 0.0, Mix(-0.030, -0.0365, std::sin(f * kPi / 2))});
+            lip.push_back({x, -0.01982 * (0.4 + 0.6 * std::sin(f * kPi / 2)), Mix(-0.02494, -0.0265, f)});
+        }
+        jaw.rings = {RingOf(bottom), RingOf(lip)};
+        FitXZ(jaw, -0.4653, -0.4136, -0.0365, -0.02494);
+        GridNormals(jaw.rings);
+    }
+
+    Part dorsal = MidFin("dorsal fin",
+                         SampleCurve({{0.030, -0.0012, 0.105}, {0.050, -0.00125, 0.119}, {0.085, -0.00125, 0.100},
+                                      {0.120, -0.00125, 0.070}, {0.1469, -0.00125, 0.045}}, 8),
+                         Line({0.02191, -0.0003, 0.0495}, {0.1469, -0.0003, 0.0391}, 8), true,
+                         {0.02191, 0.1469, -0.001255, -0.0002505, 0.0391, 0.119}, {0, -1, 0});
+    Part pectoral = SideFin("pectoral fins",
+                            SampleCurve({{-0.3373, -0.060, 0.02732}, {-0.320, -0.105, 0.010}, {-0.290, -0.1294, -0.010},
+                                         {-0.262, -0.118, -0.028}, {-0.2349, -0.070, -0.04207}}, 9),
+                            Line({-0.325, -0.030, -0.010}, {-0.270, -0.032, -0.030}, 9),
+                            {-0.3373, -0.2349, -0.1294, -0.030, -0.04207, 0.02732}, {0, 0.2, 1});
+    Part pelvic = SideFin("pelvic fins",
+                          SampleCurve({{0.02714, -0.035, -0.070}, {0.050, -0.05867, -0.086}, {0.080, -0.052, -0.084},
+                                       {0.1074, -0.032, -0.070}}, 8),
+                          Line({0.030, -0.020, -0.04486}, {0.095, -0.018, -0.04486}, 8),
+                          {0.02714, 0.1074, -0.05867, -0.018, -0.08619, -0.04486}, {0, -0.3, -1});
+    // The anal fin runs from the back (column 0) forward.
+    Part anal = MidFin("anal fin",
+                       SampleCurve({{0.2879, 0.0015, -0.060}, {0.265, 0.0015, -0.100}, {0.235, 0.0015, -0.1194},
+                                    {0.200, 0.0015, -0.105}, {0.1704, 0.0015, -0.070}}, 7),
+                       Line({0.2879, 0.0003, -0.02989}, {0.1704, 0.0003, -0.044}, 7), true,
+                       {0.1704, 0.2879, 0.0002505, 0.001513, -0.1194, -0.02989}, {0, 1, 0});
+    Part tail = MidFin("tail fin",
+                       SampleCurve({{0.345, -0.0024, 0.030}, {0.420, -0.0024, 0.060}, {0.4998, -0.0024, 0.07847},
+                                    {0.455, -0.0024, 0.030}, {0.432, -0.0024, 0.008}, {0.455, -0.0024, -0.014},
+                                    {0.4998, -0.0024, -0.04139}, {0.410, -0.0024, -0.030}, {0.345, -0.0024, -0.018}}, 13),
+                       Polyline({{0.3255, -0.0003, 0.020}, {0.370, -0.0003, 0.018}, {0.378, -0.0003, 0.004},
+                                 {0.370, -0.0003, -0.012}, {0.3255, -0.0003, -0.014}}, 13),
+                       true, {0.3255, 0.4998, -0.002409, -0.0002505, -0.04139, 0.07847}, {0, -1, 0});
+    Part eye = SideEye("eyes", -0.4209, -0.4052, 0.01303, 0.02822, 0.02526, 0.019);
+
+    // Barbels: two rows from the root, closing to one point at the tip.
+    auto barbel = [](const std::string& name, Vec3 root, Vec3 tip, double thick, Box box) {
+        std::vector<Vec3> a, b;
+        for (int c = 0; c < 4; ++c) {
+            const double f = c / 3.0;
+            const Vec3 p = Lerp(root, tip, f) + Vec3{0, 0, -0.006 * std::sin(f * kPi)};
+            const double t = thick * (1 - f);
+            a.push_back(p + Vec3{0, 0, t});
+            b.push_back(p - Vec3{0, 0, t});
+        }
+        Part part{name, {RingOf(a), RingOf(b)}, {}, {}};
+        FitXZ(part, box.x0, box.x1, box.z0, box.z1);
+        FitY(part, -box.y1, -box.y0);
+        SheetNormals(part, {0, -1, 0.2});
+        return part;
+    };
+    Part front = barbel("front barbels", {-0.4606, -0.006, -0.009}, {-0.5, -0.01617, -0.013}, 0.0027,
+                        {-0.5, -0.4606, -0.01617, -0.006, -0.01424, -0.008853});
+    Part middle = barbel("middle barbels", {-0.4607, -0.012, -0.016}, {-0.4855, -0.03022, -0.040}, 0.002,
+                         {-0.4855, -0.4607, -0.03022, -0.012, -0.04188, -0.01497});
+    Part rear = barbel("rear barbels", {-0.4398, -0.018, -0.021}, {-0.4563, -0.05796, -0.068}, 0.002,
+                       {-0.4563, -0.4398, -0.05796, -0.018, -0.06901, -0.01981});
+
+    Species s;
+    s.number = 7;
+    s.parts = {body, head, jaw, dorsal, pectoral, pelvic, anal, tail, eye, front, middle, rear};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.07499, 0.9933, 1.492, 1.703);
+    AssignUv(p[1], 0.005859, 0.08387, 1.553, 1.665);
+    AssignUv(p[2], 0.01513, 0.08387, 1.527, 1.555);
+    AssignUv(p[3], 0.005859, 0.3732, 1.006, 1.241);
+    AssignUv(p[4], 0.005859, 0.3708, 1.256, 1.477, 1);
+    AssignUv(p[5], 0.005859, 0.3311, 1.755, 1.994, 1);
+    AssignUv(p[6], 0.3457, 0.7098, 1.717, 1.994);
+    AssignUv(p[7], 0.3887, 0.8747, 1.024, 1.358);
+    AssignUv(p[8], 0.7251, 0.9447, 1.717, 1.93);
+    AssignUv(p[9], 0.6504, 0.9006, 1.444, 1.476, 1);
+    AssignUv(p[10], 0.3887, 0.5201, 1.369, 1.479, 1);
+    AssignUv(p[11], 0.5348, 0.5643, 1.369, 1.477, 1);
+    s.paintOrder = {0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    s.ground = Rgb8(85, 78, 68);
+
+    std::vector<Vec2> top, bottom;
+    for (const BodyColumn& c : columns) {
+        top.push_back({c.x, c.zTop});
+        bottom.push_back({c.x, c.zBot});
+    }
+    const Part eyePart = p[8];
+    s.color = [top, bottom, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb back = Rgb8(85, 78, 68), belly = Rgb8(190, 180, 160), spot = Rgb8(40, 35, 30),
+                  fin = Rgb8(110, 98, 84), barbel = Rgb8(200, 185, 160);
+        // Dark spots on a hashed grid.
+        auto spots = [&](double px, double pz, double cell, double r) {
+            const double gx = std::floor(px / cell), gz = std::floor(pz / cell);
+            const double cx = (gx + 0.25 + 0.5 * Hash(gx, gz)) * cell, cz = (gz + 0.25 + 0.5 * Hash(gz, gx + 7)) * cell;
+            const double d = std::hypot(px - cx, pz - cz) / (cell * r);
+            return 1.0 - Smooth(0.7, 1.0, d);
+        };
+        switch (table) {
+        case 0: {
+            const double h = HeightIn(top, bottom, std::clamp(x, -0.4136, 0.3794), z);
+            Rgb c = MixRgb(belly, back, Smooth(0.2, 0.55, h));
+            c = MixRgb(c, spot, 0.85 * spots(x, z, 0.028, 0.35) * Smooth(0.3, 0.55, h));
+            return c;
+        }
+        case 1: return MixRgb(back, spot, 0.5 * spots(x, z, 0.012, 0.35));
+        case 2: return MixRgb(belly, back, 0.3);
+        case 3: return MixRgb(FinColor(fin, spot, Frac(z, 0.039, 0.119), Frac(x, 0.022, 0.147), 5, 0.8), spot,
+                              0.7 * spots(x, z, 0.02, 0.3));
+        case 4: return FinColor(MixRgb(fin, belly, 0.25), spot, Frac(-z, -0.027, 0.042), Frac(x, -0.337, -0.235), 6, 0.85);
+        case 5: return FinColor(MixRgb(fin, belly, 0.3), spot, Frac(-z, 0.045, 0.086), Frac(x, 0.027, 0.107), 4, 0.8);
+        case 6: return FinColor(fin, spot, Frac(-z, 0.03, 0.119), Frac(x, 0.17, 0.288), 5, 0.8);
+        case 7: {
+            const double f = Frac(x, 0.3255, 0.4998);
+            return MixRgb(FinColor(fin, spot, f, Frac(z, -0.041, 0.078), 7, 0.85), spot, 0.7 * spots(x, z, 0.02, 0.3));
+        }
+        case 8: return EyeColor(eyePart, x, z, Rgb8(200, 170, 90), Rgb8(60, 52, 44));
+        default: return barbel;
+        }
+    };
+    return s;
+}
+
+
+// ===================================================================================
+// Species 2: a short orange body with a large, tall magenta tail fin, a tall
+// dorsal fin and a mouth that opens and closes.
+// ===================================================================================
+
+Species BuildSpecies2()
+{
+    const std::vector<Vec2> topLine = {{-0.4853, 0.035}, {-0.44, 0.062}, {-0.38, 0.085}, {-0.30, 0.0995},
+                                       {-0.22, 0.1006}, {-0.12, 0.092}, {-0.02, 0.070}, {0.06, 0.045}, {0.1118, 0.030}};
+    const std::vector<Vec2> bottomLine = {{-0.4853, -0.005}, {-0.44, -0.045}, {-0.38, -0.072}, {-0.30, -0.087},
+                                          {-0.22, -0.089}, {-0.12, -0.080}, {-0.02, -0.060}, {0.06, -0.038}, {0.1118, -0.026}};
+    const std::vector<Vec2> widthLine = {{-0.4853, 0.020}, {-0.44, 0.038}, {-0.38, 0.048}, {-0.30, 0.0535},
+                                         {-0.22, 0.052}, {-0.12, 0.045}, {-0.02, 0.032}, {0.06, 0.020}, {0.1118, 0.012}};
+    std::vector<BodyColumn> columns;
+    for (int c = 0; c < 23; ++c) {
+        const double x = Mix(-0.4853, 0.1118, c / 22.0);
+        columns.push_back({x, Profile(topLine, x), Profile(bottomLine, x), Profile(widthLine, x)});
+    }
+    Part body = ColumnBody("body", columns, Angles(0, 180, 5), {});
+
+    // Dorsal fin: root along the back, edge rising to a tall point swept back.
+    Part dorsal = MidFin("dorsal fin", Line({-0.1411, -0.0012, 0.085}, {0.110, -0.0012, 0.0683}, 9),
+                         SampleCurve({{-0.130, -0.0093, 0.120}, {-0.050, -0.0093, 0.200}, {0.060, -0.0093, 0.260},
+                                      {0.180, -0.0093, 0.2810}, {0.2401, -0.0093, 0.250}}, 9),
+                         true, {-0.1411, 0.2401, -0.0093, 0.0012, 0.0683, 0.2810}, {0, -1, 0});
+    for (Point& p : dorsal.rings[0])
+        p.p.y = 0.0012;
+
+    // Snout: five bands round the mouth, from the tip (column 0) back.
+    Part snout{"snout", {}, {}, {}};
+    for (int r = 0; r < 6; ++r) {
+        const double a = kPi * r / 5; // 0 top .. 180 bottom
+        std::vector<Vec3> row;
+        for (int c = 0; c < 6; ++c) {
+            const double f = c / 5.0;
+            const double e = std::sin(f * kPi / 2);
+            const double x = Mix(-0.5, -0.4383, f) + 0.006 * std::sin(a) * (1 - f);
+            const double top = Mix(0.030, 0.0564, e), bottom = Mix(0.000, -0.0175, e);
+            const double w = 0.0356 * (0.35 + 0.65 * e);
+            row.push_back({x, -w * std::sin(a), Mix(top, bottom, (1 - std::cos(a)) / 2)});
+        }
+        snout.rings.push_back(RingOf(row));
+    }
+    FitXZ(snout, -0.5, -0.4383, -0.0175, 0.0564);
+    GridNormals(snout.rings);
+    Part crown{"crown", {}, {}, {}};
+    for (int r = 0; r < 6; ++r) {
+        const double a = kPi / 2 * r / 5; // top midline to the side
+        std::vector<Vec3> row;
+        for (int c = 0; c < 4; ++c) {
+            const double f = c / 3.0;
+            row.push_back({Mix(-0.4805, -0.4376, f), -0.0339 * std::sin(a) * (0.6 + 0.4 * f),
+                           Mix(0.0608, 0.0737, std::cos(a)) + 0.002 * f});
+        }
+        crown.rings.push_back(RingOf(row));
+    }
+    FitXZ(crown, -0.4805, -0.4376, 0.0608, 0.0737);
+    GridNormals(crown.rings);
+
+    // Paired fins: inner points on the body, outer edge with twice as many.
+    Part pectoral{"pectoral fin",
+                  {RingOf(Line({-0.340, -0.0472, 0.020}, {-0.300, -0.0472, -0.030}, 5)),
+                   RingOf(SampleCurve({{-0.3497, -0.075, 0.0563}, {-0.330, -0.105, 0.040}, {-0.300, -0.1181, 0.000},
+                                       {-0.275, -0.105, -0.040}, {-0.2582, -0.080, -0.0595}}, 9))},
+                  {},
+                  {}};
+    FitXZ(pectoral, -0.3497, -0.2582, -0.0595, 0.0563);
+    FitY(pectoral, 0.0472, 0.1181);
+    SheetNormals(pectoral, {0.3, -1, 0});
+    Part pelvic{"pelvic fin",
+                {RingOf(Line({-0.232, -0.0095, -0.0745}, {-0.200, -0.0095, -0.078}, 4)),
+                 RingOf(SampleCurve({{-0.234, -0.020, -0.105}, {-0.215, -0.030, -0.135}, {-0.190, -0.0388, -0.1522},
+                                     {-0.165, -0.032, -0.130}, {-0.1377, -0.020, -0.100}}, 7))},
+                {},
+                {}};
+    FitXZ(pelvic, -0.2340, -0.1377, -0.1522, -0.0745);
+    FitY(pelvic, 0.0095, 0.0388);
+    SheetNormals(pelvic, {0, -1, -0.5});
+
+    // Tail: six inner points where it meets the body (the seventh ray reuses
+    // the sixth), seven outer points spread wide and tall.
+    Part tail{"tail fin",
+              {RingOf({{0.0374, -0.0011, 0.0492}, {0.0390, -0.0030, 0.032}, {0.0405, -0.0050, 0.014},
+                       {0.0418, -0.0068, -0.002}, {0.0405, -0.0050, -0.015}, {0.0390, -0.0030, -0.0273}}),
+               RingOf({{0.150, -0.0003, 0.2583}, {0.380, -0.0003, 0.220}, {0.4902, -0.0003, 0.080},
+                       {0.470, -0.0003, -0.010}, {0.4902, -0.0003, -0.100}, {0.380, -0.0003, -0.220},
+                       {0.150, -0.0003, -0.2515}})},
+              {},
+              {}};
+    FlatNormals(tail, {0, -1, 0});
+
+    // Eye: rim on the body, a bulge, the iris ring and the pupil, closed by a quad.
+    const double ex0 = -0.4504, ex1 = -0.4006, ez0 = -0.0002, ez1 = 0.0499;
+    Part eye{"eye",
+             {RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0255, 8, true)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0400, 8, true, 0.85)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0455, 8, true, 0.55)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0465, 8, true, 0.25))},
+             {},
+             {}};
+    EyeNormals(eye, {(ex0 + ex1) / 2, -0.005, (ez0 + ez1) / 2});
+
+    Species s;
+    s.number = 2;
+    s.parts = {body, dorsal, snout, crown, pectoral, pelvic, tail, eye};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.0230, 0.7211, 1.6777, 1.9937);
+    AssignUv(p[1], 0.0059, 0.4821, 1.0120, 1.2776);
+    AssignUv(p[2], 0.0059, 0.0780, 1.7969, 1.9200);
+    AssignUv(p[3], 0.0287, 0.0788, 1.9054, 1.9489);
+    AssignUv(p[4], 0.1964, 0.4794, 1.2924, 1.5594);
+    AssignUv(p[5], 0.7324, 0.9870, 1.6898, 1.8885);
+    AssignUv(p[6], 0.4941, 0.9836, 1.0641, 1.6152);
+    AssignUv(p[7], 0.0059, 0.1816, 1.2910, 1.4668);
+    s.paintOrder = {0, 2, 3, 1, 4, 5, 6, 7};
+    s.ground = Rgb8(225, 130, 50);
+
+    const Part eyePart = p[7];
+    s.color = [topLine, bottomLine, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb back = Rgb8(225, 120, 40), belly = Rgb8(250, 215, 160), fin = Rgb8(200, 45, 95),
+                  dark = Rgb8(120, 20, 60), shade = Rgb8(170, 80, 30);
+        switch (table) {
+        case 0: case 2: case 3: {
+            const double h = HeightIn(topLine, bottomLine, std::clamp(x, -0.4853, 0.1118), z);
+            Rgb c = MixRgb(belly, back, Smooth(0.15, 0.55, h));
+            c = MixRgb(c, shade, Smooth(0.8, 1.0, h));
+            // A magenta flush toward the tail root.
+            return MixRgb(c, MixRgb(fin, back, 0.4), 0.6 * Smooth(-0.05, 0.11, x) * Smooth(0.2, 0.6, h));
+        }
+        case 1: return FinColor(fin, dark, Frac(z, 0.0683, 0.281), Frac(x, -0.141, 0.24), 8, 0.8);
+        case 4: return FinColor(MixRgb(fin, belly, 0.5), fin, Frac(-x, 0.26, 0.35), Frac(z, -0.06, 0.056), 5, 0.7);
+        case 5: return FinColor(MixRgb(fin, back, 0.3), dark, Frac(-z, 0.0745, 0.1522), Frac(x, -0.234, -0.138), 3, 0.7);
+        case 6: {
+            const double f = Frac(x, 0.0374, 0.4902);
+            const double g = Frac(z, -0.2515, 0.2583);
+            Rgb c = FinColor(MixRgb(back, fin, Smooth(0.0, 0.3, f)), dark, f, g, 10, 0.85);
+            // Dark rim along the top and bottom edges.
+            return MixRgb(c, dark, 0.6 * Smooth(0.85, 1.0, std::fabs(g - 0.5) * 2));
+        }
+        case 7: return EyeColor(eyePart, x, z, Rgb8(240, 190, 60), Rgb8(200, 110, 40));
+        default: return back;
+        }
+    };
+    return s;
+}
+
 } // namespace fishgen

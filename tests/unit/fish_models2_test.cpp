@@ -1,10 +1,17 @@
 // The fish classes of species 0, 2, 7 and 9: the behaviour their groups share,
 // their own turn and wave steps, and their constructors.
+#include "fish/FishMeshData.h"
 #include "fish/FishModel.h"
+#include "fish/FishSpecies2.h"
+#include "fish/FishSpecies7.h"
+#include "fish/FishSpecies9.h"
 #include "platform/Rand.h"
+#include "render/GLRecorder.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -18,7 +25,267 @@ const FishWaveInit kNoWaves[1] = {{-1, 0, 0, 0}};
 const FishClassInfo kNineLike =
     DrawnFishClass(kFishSpecies9, true, true, 0.003f, kNoWaves, g_speciesNineSwimWaves, kSpeciesNineFishBehaviour);
 
+template <class Fish>
+auto DrawAs(Fish& fish, int) -> decltype(fish.Draw(0), void())
+{
+    fish.Draw(0);
+}
+
+template <class Fish>
+void DrawAs(Fish& fish, long)
+{
+    fish.Draw();
+}
+
+template <class Fish>
+Fish Placed(int size = 4)
+{
+    Fish fish;
+    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
+    fish.m_sizeFactor = size;
+    fish.m_position[2] = -60.0f;
+    return fish;
+}
+
+// Vertices per begin/end block and the primitive of each block.
+struct Drawn {
+    std::vector<size_t> blocks;
+    std::vector<GLenum> modes;
+    size_t Total() const { return std::accumulate(blocks.begin(), blocks.end(), size_t{0}); }
+};
+
+template <class Fish>
+Drawn DrawFrames(Fish& fish, int frames)
+{
+    CRecordingSink sink;
+    for (int i = 0; i < frames; ++i) {
+        sink.Clear();
+        DrawAs(fish, 0);
+    }
+    EXPECT_EQ(sink.Errors(), 0);
+    EXPECT_EQ(sink.Count(GLOp::PushMatrix), sink.Count(GLOp::PopMatrix));
+    Drawn d{sink.VerticesPerBlock(), {}};
+    for (const GLCall& call : sink.Calls())
+        if (call.op == GLOp::Begin)
+            d.modes.push_back(call.mode);
+    return d;
+}
+
+template <class Fish>
+std::function<Drawn(int)> Drawer()
+{
+    return [](int frames) {
+        CrtSrand(11);
+        auto fish = Placed<Fish>();
+        return DrawFrames(fish, frames);
+    };
+}
+
 } // namespace
+
+TEST(FishModels2, EachDrawEmitsTheVerticesItsTablesGive)
+{
+    const struct {
+        int species;
+        std::function<Drawn(int)> draw;
+        size_t vertices, strips, quads;
+    } cases[] = {
+        // 192 body, 72 upper head, 24 lower jaw, 16 dorsal, 10 second dorsal,
+        // 24 pectoral, 36 pelvic, 18 anal, 28 tail, 40 eyes.
+        {9, Drawer<CFishSpecies9>(), 460, 8 + 6 + 2 + 1 + 1 + 2 + 2 + 1 + 1 + 4, 0},
+        // 192 body, 60 upper head, 20 lower jaw, 16 dorsal, 36 pectoral, 32
+        // pelvic, 14 anal, 26 tail, 40 eyes, 3 x 16 barbels.
+        {7, Drawer<CFishSpecies7>(), 484, 8 + 6 + 2 + 1 + 2 + 2 + 1 + 1 + 4 + 2 + 2 + 2, 0},
+        // 368 body, 18 dorsal, 120 snout, 80 crown, 36 pectoral, 28 pelvic,
+        // 74 tail, 2 x (54 + 4) eyes.
+        {2, Drawer<CFishSpecies2>(), 840, 8 + 1 + 10 + 10 + 2 + 2 + 1 + 6, 2},
+    };
+    for (const auto& c : cases) {
+        for (int frames : {1, 120}) {
+            const Drawn d = c.draw(frames);
+            EXPECT_EQ(d.Total(), c.vertices) << "species " << c.species << " frame " << frames;
+            size_t strips = 0, quads = 0;
+            for (size_t i = 0; i < d.modes.size(); ++i) {
+                if (d.modes[i] == GL_QUAD_STRIP) {
+                    ++strips;
+                    EXPECT_EQ(d.blocks[i] % 2, 0u);
+                } else if (d.modes[i] == GL_QUADS) {
+                    ++quads;
+                    EXPECT_EQ(d.blocks[i], 4u);
+                }
+            }
+            EXPECT_EQ(strips, c.strips) << "species " << c.species;
+            EXPECT_EQ(quads, c.quads) << "species " << c.species;
+        }
+    }
+}
+
+TEST(FishModels2, ConstructorsDrawSizePitchHeadingTwoCountersAndTheWanderCounter)
+{
+    auto expectDraws = [](auto make, const char* name) {
+        CrtSrand(77);
+        const int size = CrtRand() % 7 + 2, pitch = CrtRand() % 45, heading = CrtRand() % 180;
+        const int c1 = CrtRand() % 15, c2 = CrtRand() % 15, wander = CrtRand() % 200;
+        CrtSrand(77);
+        const auto fish = make();
+        EXPECT_EQ(fish.m_sizeFactor, size) << name;
+        EXPECT_EQ(fish.m_targetPitch, pitch) << name;
+        EXPECT_EQ(fish.m_targetHeading, heading) << name;
+        EXPECT_EQ(fish.m_waves[1].m_counter, c1) << name;
+        EXPECT_EQ(fish.m_waves[2].m_counter, c2) << name;
+        EXPECT_EQ(fish.m_wanderFrames, wander) << name;
+        EXPECT_EQ(fish.m_speed, 0.1f) << name;
+        EXPECT_EQ(fish.m_mode, 8) << name;
+        EXPECT_TRUE(fish.m_swimToggle) << name;
+        EXPECT_EQ(fish.m_heading, 0.0f) << name;
+        EXPECT_EQ(fish.m_pitch, 0.0f) << name;
+    };
+    expectDraws([] { return CFishSpecies9(); }, "9");
+    expectDraws([] { return CFishSpecies7(); }, "7");
+    expectDraws([] { return CFishSpecies2(); }, "2");
+    const CFishSpecies2 two;
+    EXPECT_EQ(two.m_finLimit, 0.008f);
+    EXPECT_EQ(two.m_finStep, 0.002f);
+    EXPECT_EQ(two.m_waves[1].m_amplitude, 0.0f);
+    EXPECT_EQ(two.m_waves[2].m_amplitude, 0.005f);
+    const CFishSpecies9 nine;
+    EXPECT_EQ(nine.m_finLimit, 0.0f);
+    EXPECT_EQ(nine.m_waves[9].m_amplitude, 0.05f);
+    const CFishSpecies7 seven;
+    EXPECT_FLOAT_EQ(seven.m_waves[3].m_frequency, 0.15707962f);
+}
+
+TEST(FishModels2, PitchEasesByWholeDegrees)
+{
+    const struct {
+        float pitch, target, after;
+    } cases[] = {{9.5f, 10.0f, 9.5f}, {0.0f, 10.5f, 1.0f}, {11.0f, 10.5f, 10.0f}, {10.0f, 10.5f, 10.0f}, {3.0f, -2.0f, 2.0f}};
+    for (const auto& c : cases) {
+        auto nine = Placed<CFishSpecies9>();
+        auto two = Placed<CFishSpecies2>();
+        for (CFishModel* fish : {static_cast<CFishModel*>(&nine), static_cast<CFishModel*>(&two)}) {
+            fish->m_pitch = c.pitch;
+            fish->m_targetPitch = c.target;
+            fish->SetAttracted(true);
+        }
+        CRecordingSink sink;
+        nine.Draw();
+        two.Draw(0);
+        EXPECT_EQ(nine.m_pitch, c.after) << c.pitch << " to " << c.target;
+        EXPECT_EQ(two.m_pitch, c.after) << c.pitch << " to " << c.target;
+    }
+}
+
+TEST(FishModels2, FrontSegmentsStillAndTheMouthOpensWithTheRamps)
+{
+    // Species 9: the body's first six columns never sway; the mouth opens by
+    // s x 0.003 x (6 - k) on both jaws while the toggle is clear.
+    for (bool open : {false, true}) {
+        auto fish = Placed<CFishSpecies9>(2);
+        fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
+        fish.m_pitch = fish.m_targetPitch = 0.0f;
+        fish.SetAttracted(true);
+        fish.m_waves[0].m_phase = 1.0f;
+        fish.m_waves[1].m_counter = 0; // no flip in this frame
+        fish.m_swimToggle = !open;
+        CRecordingSink sink;
+        fish.Draw();
+        const auto v = sink.Vertices();
+        for (int c = 0; c < 6; ++c)
+            EXPECT_FLOAT_EQ(v[2 * c].position[1], 2 * g_fish9Mesh[kFish9Body].At(0, c).y) << c;
+        EXPECT_NE(v[2 * 11].position[1], 2 * g_fish9Mesh[kFish9Body].At(0, 11).y);
+        const size_t head = 8 * 24, jaw = head + 6 * 12;
+        for (int k = 0; k < 6; ++k) {
+            const float lift = open ? 2 * 0.003f * (k < 5 ? 6 - k : 0) : 0.0f;
+            EXPECT_NEAR(v[head + 2 * k].position[2], 2 * g_fish9Mesh[kFish9UpperHead].At(0, k).z + lift, 1e-6f);
+            EXPECT_NEAR(v[jaw + 2 * k].position[2], 2 * g_fish9Mesh[kFish9LowerJaw].At(0, k).z - lift, 1e-6f);
+        }
+    }
+    // Species 7: the barbels swing sideways by the head ramp's first entry.
+    for (bool open : {false, true}) {
+        auto fish = Placed<CFishSpecies7>(4);
+        fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
+        fish.SetAttracted(true);
+        fish.m_waves[1].m_counter = 0;
+        fish.m_swimToggle = !open;
+        CRecordingSink sink;
+        fish.Draw(0);
+        const auto v = sink.Vertices();
+        const size_t barbels = v.size() - 48;
+        const float swing = open ? 4 * 0.015f : 0.0f;
+        EXPECT_NEAR(v[barbels].position[1], 4 * g_fish7Mesh[kFish7FrontBarbel].At(0, 0).y + swing, 1e-6f);
+        EXPECT_NEAR(v[barbels + 8].position[1], -4 * g_fish7Mesh[kFish7FrontBarbel].At(0, 0).y + swing, 1e-6f);
+    }
+}
+
+TEST(FishModels2, SpeciesNineAndSevenWaveLaws)
+{
+    auto nine = Placed<CFishSpecies9>(3);
+    CRecordingSink sink;
+    // Dorsal wave (block 3): every 5th call; pelvic entry 0 always 0.
+    for (int frame = 1; frame <= 10; ++frame) {
+        nine.SetAttracted(true);
+        nine.Draw();
+        EXPECT_FLOAT_EQ(nine.m_waves[3].m_phase, (frame / 5) * 0.39269906f) << frame;
+        EXPECT_FLOAT_EQ(nine.m_waves[4].m_phase, (frame / 7) * 0.39269906f) << frame;
+    }
+    // Species 7 after its first wander: the dorsal wave runs at pi/5 with 0.0225.
+    auto seven = Placed<CFishSpecies7>();
+    seven.m_wanderFrames = 401;
+    seven.m_heading = seven.m_targetHeading = seven.m_turnStart = 0.0f;
+    seven.Draw(0);
+    EXPECT_FLOAT_EQ(seven.m_waves[3].m_frequency, 0.62831849f);
+    EXPECT_FLOAT_EQ(seven.m_waves[3].m_amplitude, 0.0225f);
+}
+
+TEST(FishModels2, SpeciesTwoRampsTailAndTurn)
+{
+    auto fish = Placed<CFishSpecies2>();
+    // The snout ramp: model units, the last entry 0; all zero while the toggle is set.
+    fish.m_swimToggle = false;
+    float snout[6] = {};
+    fish.BendRamp(snout, 6, 2, {false, false, 1});
+    const float want[6] = {0.03f, 0.025f, 0.02f, 0.015f, 0.01f, 0.0f};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(snout[i], want[i]) << i;
+    // The tail's entries 22..25 repeat entry 21; shorter counts write nothing past their end.
+    fish.m_waves[6].m_phase = 0.7f;
+    float tail[37] = {};
+    fish.TailWave(tail, 37);
+    for (int i = 22; i <= 25; ++i)
+        EXPECT_EQ(tail[i], tail[21]) << i;
+    EXPECT_NE(tail[26], tail[21]);
+    float shortTail[23] = {};
+    fish.TailWave(shortTail, 22);
+    EXPECT_EQ(shortTail[22], 0.0f);
+    // A crown counter starting at 7 flips the toggle on the 45th frame, then every 52nd.
+    auto flipper = Placed<CFishSpecies2>();
+    flipper.m_waves[1].m_counter = 7;
+    flipper.SetAttracted(true);
+    std::vector<int> flips;
+    CRecordingSink sink;
+    for (int frame = 1; frame <= 150; ++frame) {
+        const bool before = flipper.m_swimToggle;
+        flipper.Draw(0);
+        if (flipper.m_swimToggle != before)
+            flips.push_back(frame);
+    }
+    EXPECT_EQ(flips, (std::vector<int>{45, 97, 149}));
+    // A turn from 0 to 7: heading steps 2, 4, 6, 7 on every third frame, then settled.
+    auto turner = Placed<CFishSpecies2>();
+    turner.SetAttracted(true);
+    turner.m_targetHeading = 7.0f;
+    std::vector<float> headings;
+    for (int frame = 1; frame <= 12; ++frame) {
+        turner.Draw(0);
+        if (headings.empty() || headings.back() != turner.m_heading)
+            headings.push_back(turner.m_heading);
+    }
+    EXPECT_EQ(headings, (std::vector<float>{0.0f, 2.0f, 4.0f, 6.0f, 7.0f}));
+    EXPECT_TRUE(turner.m_turnSettled);
+    // The eyes wobble with the fin walk, scaled: at most 0.064 at size 8.
+    EXPECT_LE(std::fabs(turner.m_finAngle), 0.008f);
+}
 
 TEST(FishGroups, SpeciesNineRampLeavesItsLastEntry)
 {

@@ -13,9 +13,12 @@
 #include "fish/FishSpecies22.h"
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"
+#include "fish/FishSpecies2.h"
 #include "fish/FishSpecies3.h"
 #include "fish/FishSpecies5.h"
 #include "fish/FishSpecies6.h"
+#include "fish/FishSpecies7.h"
+#include "fish/FishSpecies9.h"
 #include "render/GLSink.h"
 #include "tools/viewer/ModelViewer.h"
 
@@ -84,6 +87,9 @@ const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<C
                           RegisterSpecies<CFishSpecies1>(1) &&
 
                           RegisterSpecies<CFishSpecies18>(18) && RegisterSpecies<CFishSpecies19>(19) &&
-                          RegisterSpecies<CFishSpecies20>(20);
+                          RegisterSpecies<CFishSpecies20>(20) &&
+                          RegisterSpecies<CFishSpecies9>(9) &&
+                          RegisterSpecies<CFishSpecies7>(7) &&
+                          RegisterSpecies<CFishSpecies2>(2);
 
 } // namespace
