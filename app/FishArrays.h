@@ -80,6 +80,8 @@
     X(85, CFishSpecies14, 14) \
     X(86, CFishKind86, 86) \
     X(87, CFishKind87, 87) \
+    X(89, CFishSpecies16, 16) \
+    X(94, CFishSpecies16, 94) \
     X(97, CFishSpecies19, 97) \
     X(99, CFishKind86, 99)
 
@@ -100,4 +102,5 @@
     X(78, CFishSpecies17, 17) \
     X(79, CFishSpecies18, 18) \
     X(80, CFishSpecies19, 19) \
-    X(85, CFishSpecies14, 14)
+    X(85, CFishSpecies14, 14) \
+    X(89, CFishSpecies16, 16)

@@ -4,6 +4,7 @@
 #include "fish/FishNeverDrawn.h"
 #include "fish/FishSpecies1.h"
 #include "fish/FishSpecies14.h"
+#include "fish/FishSpecies16.h"
 #include "fish/FishSpecies17.h"
 #include "fish/FishSpecies18.h"
 #include "fish/FishSpecies19.h"

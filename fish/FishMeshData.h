@@ -131,3 +131,11 @@ enum Fish2Table {
     kFish2Eye, kFish2TableCount
 };
 extern const FishPart g_fish2Mesh[kFish2TableCount];
+// Species 16: body 6 x 23; upper face 4 x 7; chin 2 x 6; pectoral 2 x 23;
+// pelvic 2 x 19; anal 2 x 10; tail lobe 2 x 35; eye 3 x 7 (closed). Every
+// part is drawn again mirrored.
+enum Fish16Table {
+    kFish16Body, kFish16Face, kFish16Chin, kFish16Pectoral, kFish16Pelvic, kFish16Anal, kFish16Tail,
+    kFish16Eye, kFish16TableCount
+};
+extern const FishPart g_fish16Mesh[kFish16TableCount];

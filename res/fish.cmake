@@ -8,6 +8,7 @@ add_executable(tidelume_gen_fish
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species14.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species1.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species9.cpp
+  ${CMAKE_SOURCE_DIR}/tools/gen_fish_species16.cpp
 )
 target_include_directories(tidelume_gen_fish PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(tidelume_gen_fish PRIVATE ${TIDELUME_WARNINGS})
@@ -23,6 +24,7 @@ set(TIDELUME_FISH_SPECIES
   7
   9
   14
+  16
   17
   22
   23

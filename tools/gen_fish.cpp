@@ -371,6 +371,7 @@ int main(int argc, char** argv)
         BuildSpecies9(),
         BuildSpecies7(),
         BuildSpecies2(),
+        BuildSpecies16(),
     };
 
     std::ostringstream out;

@@ -203,5 +203,6 @@ Species BuildSpecies20();
 Species BuildSpecies9();
 Species BuildSpecies7();
 Species BuildSpecies2();
+Species BuildSpecies16();
 
 } // namespace fishgen

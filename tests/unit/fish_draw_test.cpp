@@ -4,6 +4,7 @@
 #include "fish/FishMeshData.h"
 #include "fish/FishSpecies1.h"
 #include "fish/FishSpecies14.h"
+#include "fish/FishSpecies16.h"
 #include "fish/FishSpecies17.h"
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"
@@ -86,6 +87,9 @@ TEST(FishDraw, EachSpeciesEmitsTheVerticesItsTablesGive)
         // 448 body, 16 + 16 lips, 8 + 14 dorsal, 32 + 32 pectoral, 10 + 10
         // ventral, 8 + 10 anal, 40 tail, 36 + 36 eyes.
         {"1", [] { return Blocks<CFishSpecies1>(); }, 716, 16 + 4 + 2 + 2 + 2 + 2 + 1 + 4},
+        // 460 body, 84 face, 24 chin, 92 pectoral, 76 pelvic, 40 anal, 140
+        // tail, 56 eyes: every part twice.
+        {"16", [] { return Blocks<CFishSpecies16>(); }, 972, 10 + 6 + 2 + 2 + 2 + 2 + 2 + 4},
         // 400 body, 100 head, 52 flippers, 46 flukes.
         {"14", [] { return Blocks<CFishSpecies14>(); }, 598, 10 + 5 + 2 + 1},
     };

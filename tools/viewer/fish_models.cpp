@@ -6,6 +6,7 @@
 //   fishN-head   the head close up
 #include "fish/FishSpecies1.h"
 #include "fish/FishSpecies14.h"
+#include "fish/FishSpecies16.h"
 #include "fish/FishSpecies17.h"
 #include "fish/FishSpecies18.h"
 #include "fish/FishSpecies19.h"
@@ -90,6 +91,7 @@ const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<C
                           RegisterSpecies<CFishSpecies20>(20) &&
                           RegisterSpecies<CFishSpecies9>(9) &&
                           RegisterSpecies<CFishSpecies7>(7) &&
-                          RegisterSpecies<CFishSpecies2>(2);
+                          RegisterSpecies<CFishSpecies2>(2) &&
+                          RegisterSpecies<CFishSpecies16>(16);
 
 } // namespace
