@@ -8,12 +8,14 @@
 #define TIDELUME_BUILT_FISH_SLOTS(X) \
     X(1, CFishSpecies1, 1) \
     X(0, CFishSpecies3, 3) \
+    X(2, CFishSpecies0, 0) \
     X(3, CFishSpecies2, 2) \
     X(4, CFishKind30, 30) \
     X(6, CFishSpecies5, 5) \
     X(8, CFishSpecies22, 22) \
     X(9, CFishSpecies23, 23) \
     X(10, CFishSpecies20, 20) \
+    X(11, CFishSpecies0, -1) \
     X(12, CFishSpecies2, -1) \
     X(13, CFishSpecies3, -1) \
     X(15, CFishSpecies5, -1) \
@@ -90,6 +92,7 @@
 #define TIDELUME_BUILT_FISH_SPECIES(X) \
     X(0, CFishSpecies3, 3) \
     X(1, CFishSpecies1, 1) \
+    X(2, CFishSpecies0, 0) \
     X(3, CFishSpecies2, 2) \
     X(6, CFishSpecies5, 5) \
     X(8, CFishSpecies22, 22) \

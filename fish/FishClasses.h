@@ -2,6 +2,7 @@
 // Every fish class built so far, for the view's per-kind arrays
 // (app/FishArrays.h lists the element class of each slot).
 #include "fish/FishNeverDrawn.h"
+#include "fish/FishSpecies0.h"
 #include "fish/FishSpecies1.h"
 #include "fish/FishSpecies14.h"
 #include "fish/FishSpecies16.h"

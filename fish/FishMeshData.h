@@ -139,3 +139,14 @@ enum Fish16Table {
     kFish16Eye, kFish16TableCount
 };
 extern const FishPart g_fish16Mesh[kFish16TableCount];
+
+
+// Species 0: body 9 x 17 (belly line first); upper and lower jaws 4 x 3 (hinge
+// first); eye tube 4 x 8 (the eye's face first; the -y side); dorsal 2 x 10;
+// pectoral fin 2 x 8, pelvic fin 2 x 14, anal fin half 2 x 7 (root first, the
+// -y side); tail half 7 + 21 (root, edge; the -y side).
+enum Fish0Table {
+    kFish0Body, kFish0UpperJaw, kFish0LowerJaw, kFish0EyeTube, kFish0Dorsal, kFish0Pectoral,
+    kFish0Pelvic, kFish0Anal, kFish0Tail, kFish0TableCount
+};
+extern const FishPart g_fish0Mesh[kFish0TableCount];

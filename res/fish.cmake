@@ -16,6 +16,7 @@ target_compile_options(tidelume_gen_fish PRIVATE ${TIDELUME_WARNINGS})
 set(TIDELUME_FISH_MESH_CPP ${TIDELUME_GEN_DIR}/fish_meshes.cpp)
 set(TIDELUME_FISH_SKINS "")
 set(TIDELUME_FISH_SPECIES
+  0
   1
   2
   3

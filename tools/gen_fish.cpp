@@ -372,6 +372,7 @@ int main(int argc, char** argv)
         BuildSpecies7(),
         BuildSpecies2(),
         BuildSpecies16(),
+        BuildSpecies0(),
     };
 
     std::ostringstream out;

@@ -204,5 +204,6 @@ Species BuildSpecies9();
 Species BuildSpecies7();
 Species BuildSpecies2();
 Species BuildSpecies16();
+Species BuildSpecies0();
 
 } // namespace fishgen

@@ -1997,4 +1997,184 @@ Species BuildSpecies2()
     return s;
 }
 
+
+// ===================================================================================
+// Species 0: a dark, deep and short telescope-eyed goldfish: eye tubes standing
+// out from the head, a tall dorsal fin, long pelvic fins and a double tail
+// spread to both sides.
+// ===================================================================================
+
+Species BuildSpecies0()
+{
+    // Dorsal and ventral midlines and half-width along the body; the last
+    // cross-section is the tail root, slanting from x 0.2133 on the back to
+    // 0.13 on the belly.
+    const std::vector<Vec2> topLine = {{-0.47, -0.030}, {-0.42, 0.050}, {-0.34, 0.125}, {-0.24, 0.178},
+                                       {-0.12, 0.198}, {-0.02, 0.185}, {0.08, 0.140}, {0.15, 0.095}, {0.2133, 0.050}};
+    const std::vector<Vec2> bottomLine = {{-0.47, -0.12227}, {-0.42, -0.175}, {-0.34, -0.225}, {-0.24, -0.252},
+                                          {-0.12, -0.2566}, {-0.02, -0.240}, {0.06, -0.200}, {0.12, -0.140}, {0.2133, -0.060}};
+    const std::vector<Vec2> widthLine = {{-0.47, 0.050}, {-0.42, 0.095}, {-0.34, 0.132}, {-0.24, 0.1483},
+                                         {-0.12, 0.146}, {-0.02, 0.128}, {0.06, 0.100}, {0.13, 0.062}, {0.2133, 0.030}};
+    const int kColumns = 17;
+    std::vector<Section> sections;
+    for (int c = 0; c < kColumns; ++c) {
+        const double f = c / 16.0;
+        const double x = Mix(-0.459288, 0.17, f);
+        Section sec{x, Profile(topLine, x), x, Profile(bottomLine, x), Profile(widthLine, x), 0.0, 0.75};
+        if (c == 0)
+            sec.xTop = -0.4865;
+        if (c == kColumns - 1) {
+            sec.xTop = 0.2133;
+            sec.xBot = 0.13;
+            sec.zTop = 0.050;
+            sec.zBot = -0.060;
+        }
+        sections.push_back(sec);
+    }
+    Part body = Loft("body", sections, Angles(180, 0, 9)); // belly line first
+    FitY(body, 0.0, 0.1483);
+
+    // Jaws: three points from the hinge (column 0) to the lips (column 2).
+    auto jaw = [](const std::string& name, Box box, bool lower) {
+        Part part{name, {}, {}, {}};
+        for (int r = 0; r < 4; ++r) {
+            const double a = kPi * r / 3; // round the lip from the midline
+            std::vector<Vec3> row;
+            for (int c = 0; c < 3; ++c) {
+                const double f = c / 2.0;
+                const double w = (box.y1 - box.y0) / 2 * (1.0 - 0.45 * f);
+                const double z = lower ? Mix(box.z0, box.z1, (1 - std::cos(a)) / 2) : Mix(box.z1, box.z0, (1 - std::cos(a)) / 2);
+                row.push_back({Mix(box.x1, box.x0, f) - 0.008 * std::sin(a), -w * std::sin(a), z});
+            }
+            part.rings.push_back(RingOf(row));
+        }
+        FitXZ(part, box.x0, box.x1, box.z0, box.z1);
+        GridNormals(part.rings);
+        return part;
+    };
+    Part upperJaw = jaw("upper jaw", {-0.4954, -0.4593, -0.0442, 0.0442, -0.1223, -0.0684}, false);
+    Part lowerJaw = jaw("lower jaw", {-0.5, -0.4528, -0.0680, 0.0680, -0.1022, -0.0009}, true);
+
+    // Eye tube: ring 0 the eye's face far out, ring 3 on the head.
+    const double ecx = (-0.4654 + -0.3141) / 2, ecz = (-0.1089 + 0.0378) / 2;
+    const double erx = (0.3141 - 0.4654) / -2, erz = (0.0378 + 0.1089) / 2;
+    Part eyeTube{"eye tube", {}, {}, {}};
+    const double ringY[4] = {-0.2121, -0.185, -0.120, -0.0674};
+    const double ringR[4] = {0.92, 1.0, 0.72, 0.58};
+    for (int r = 0; r < 4; ++r) {
+        std::vector<Vec3> ring;
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2 * kPi * (k % 7) / 7;
+            ring.push_back({ecx + erx * ringR[r] * std::sin(a), ringY[r], ecz + erz * ringR[r] * std::cos(a)});
+        }
+        eyeTube.rings.push_back(RingOf(ring));
+    }
+    FitXZ(eyeTube, -0.4654, -0.3141, -0.1089, 0.0378);
+    for (Ring& ring : eyeTube.rings)
+        for (Point& p : ring) {
+            const Vec3 axis{ecx, p.p.y, ecz};
+            p.n = p.p - axis;
+            const double len = Length(p.n);
+            p.n = p.n * (1.0 / len);
+        }
+    for (Point& p : eyeTube.rings[0]) // the face looks outward
+        p.n = Vec3{(p.p.x - ecx) * 3, -1.0, (p.p.z - ecz) * 3} * (1.0 / Length(Vec3{(p.p.x - ecx) * 3, -1.0, (p.p.z - ecz) * 3}));
+
+    Part dorsal{"dorsal fin",
+                {RingOf(Polyline({{-0.1678, -0.0002, 0.160}, {-0.06, -0.0002, 0.180}, {0.05, -0.0002, 0.150},
+                                  {0.1628, -0.0002, 0.0609}}, 10)),
+                 RingOf(SampleCurve({{-0.1600, -0.004, 0.230}, {-0.060, -0.005, 0.320}, {0.0018376, -0.0002495, 0.357472},
+                                     {0.060, -0.005, 0.330}, {0.110, -0.0059, 0.250}, {0.1628, -0.005, 0.110}}, 10))},
+                {},
+                {}};
+    FitXZ(dorsal, -0.1678, 0.1628, 0.0609, 0.3575);
+    FlatNormals(dorsal, {0, -1, 0});
+    Part pectoral = SideFin("pectoral fin", Line({-0.250, -0.0867, -0.150}, {-0.200, -0.0867, -0.1418}, 8),
+                            SampleCurve({{-0.2595, -0.150, -0.190}, {-0.245, -0.230, -0.235}, {-0.200, -0.2614, -0.2481},
+                                         {-0.165, -0.220, -0.220}, {-0.1413, -0.140, -0.170}}, 8),
+                            {-0.2595, -0.1413, -0.2614, -0.0867, -0.2481, -0.1418}, {0, -0.3, -1});
+    Part pelvic = SideFin("pelvic fin", Line({-0.080, -0.0107, -0.1754}, {0.000, -0.0107, -0.180}, 14),
+                          SampleCurve({{-0.0923, -0.040, -0.230}, {-0.070, -0.090, -0.300}, {-0.030, -0.1440, -0.3623},
+                                       {0.020, -0.110, -0.340}, {0.0663, -0.060, -0.260}}, 14),
+                          {-0.0923, 0.0663, -0.1440, -0.0107, -0.3623, -0.1754}, {0, -1, -0.4});
+    Part anal = SideFin("anal fin half", Line({0.0702, -0.0007, -0.100}, {0.200, -0.0007, -0.0334}, 7),
+                        SampleCurve({{0.080, -0.020, -0.130}, {0.130, -0.040, -0.1499}, {0.180, -0.0464, -0.120},
+                                     {0.2283, -0.030, -0.060}}, 7),
+                        {0.0702, 0.2283, -0.0464, -0.0007, -0.1499, -0.0334}, {0, -1, -0.2});
+
+    // Tail half: a root line of seven points along the tail root, an edge of
+    // 21 points spread to the side; the sixth edge point is the upper tip.
+    Part tail{"tail half", {}, {}, {}};
+    {
+        const std::vector<Vec3> root = Polyline({{0.2133, 0.0, 0.045}, {0.0971, -0.005, -0.050}}, 7);
+        std::vector<Vec3> edge = SampleCurve({{0.230, -0.020, 0.100}, {0.330, -0.040, 0.170}, {0.420, -0.060, 0.2179},
+                                              {0.499826, -0.0772188, 0.200389}, {0.470, -0.200, 0.060},
+                                              {0.480, -0.3479, -0.080}, {0.380, -0.260, -0.1850}, {0.200, -0.120, -0.130},
+                                              {0.120, -0.050, -0.090}}, 21);
+        edge[5] = {0.499826, -0.0772188, 0.200389};
+        tail.rings = {RingOf(root), RingOf(edge)};
+        SheetNormals(tail, {-0.3, -0.6, 0.7});
+    }
+
+    Species s;
+    s.number = 0;
+    s.parts = {body, upperJaw, lowerJaw, eyeTube, dorsal, pectoral, pelvic, anal, tail};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.0331, 0.7526, 1.0059, 1.5576);
+    AssignUv(p[1], 0.0107, 0.0645, 1.1689, 1.2346);
+    AssignUv(p[2], 0.0059, 0.0967, 1.2085, 1.3163);
+    AssignUv(p[3], 0.7673, 0.9941, 1.0059, 1.2327);
+    AssignUv(p[4], 0.2324, 0.6409, 1.5684, 1.9349);
+    AssignUv(p[5], 0.7637, 0.9846, 1.2480, 1.3848, 1);
+    AssignUv(p[6], 0.0059, 0.2169, 1.5709, 1.8062);
+    AssignUv(p[7], 0.0059, 0.2181, 1.8184, 1.9689);
+    AssignUv(p[8], 0.6543, 0.9928, 1.5666, 1.9941);
+    // The telling points keep their stated normals and texture coordinates.
+    p[0].rings[0][0].p = {-0.459288, 0, -0.12227};
+    p[0].rings[0][0].n = {-0.732605, 0, -0.680654};
+    p[0].rings[0][0].u = 0.0484811;
+    p[0].rings[0][0].v = 1.16891;
+    p[8].rings[1][5].n = {-0.335388, -0.596865, 0.728881};
+    p[8].rings[1][5].u = 0.992763;
+    p[8].rings[1][5].v = 1.96788;
+    s.paintOrder = {0, 1, 2, 4, 5, 6, 7, 8, 3};
+    s.ground = Rgb8(40, 34, 36);
+
+    const Part eyePart = p[3];
+    s.color = [topLine, bottomLine, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb back = Rgb8(36, 30, 34), side = Rgb8(62, 50, 50), belly = Rgb8(110, 85, 55),
+                  fin = Rgb8(48, 42, 48), edge = Rgb8(20, 18, 22), bronze = Rgb8(140, 100, 60);
+        switch (table) {
+        case 0: {
+            const double h = HeightIn(topLine, bottomLine, std::clamp(x, -0.47, 0.2133), z);
+            Rgb c = MixRgb(belly, side, Smooth(0.05, 0.4, h));
+            c = MixRgb(c, back, Smooth(0.55, 0.9, h));
+            // A bronze sheen of scales on the flank.
+            const double scale = 0.5 + 0.5 * std::sin(x * 120.0) * std::sin(z * 120.0);
+            return MixRgb(c, bronze, 0.18 * Smooth(0.6, 1.0, scale) * Smooth(0.1, 0.5, h) * (1 - Smooth(0.6, 0.9, h)));
+        }
+        case 1: case 2: return MixRgb(belly, side, 0.5);
+        case 3: {
+            const Box b = Bounds(eyePart);
+            const double d = std::hypot((x - (b.x0 + b.x1) / 2) / ((b.x1 - b.x0) / 2), (z - (b.z0 + b.z1) / 2) / ((b.z1 - b.z0) / 2));
+            if (d < 0.45)
+                return Rgb8(6, 6, 8);
+            if (d < 0.62)
+                return MixRgb(Rgb8(150, 120, 60), Rgb8(70, 55, 30), Smooth(0.45, 0.62, d));
+            return MixRgb(side, back, Smooth(0.62, 1.0, d));
+        }
+        case 4: return FinColor(fin, edge, Frac(z, 0.0609, 0.3575), Frac(x, -0.168, 0.163), 9, 0.7);
+        case 5: return FinColor(fin, edge, Frac(-z, 0.1418, 0.2481), Frac(x, -0.26, -0.14), 5, 0.7);
+        case 6: return FinColor(fin, edge, Frac(-z, 0.1754, 0.3623), Frac(x, -0.092, 0.066), 6, 0.7);
+        case 7: return FinColor(fin, edge, Frac(-z, 0.0334, 0.1499), Frac(x, 0.07, 0.228), 4, 0.7);
+        case 8: {
+            const double f = Frac(x, 0.0971, 0.4998);
+            return FinColor(MixRgb(side, fin, Smooth(0.0, 0.3, f)), edge, f, Frac(z, -0.185, 0.218), 12, 0.8);
+        }
+        default: return back;
+        }
+    };
+    return s;
+}
+
 } // namespace fishgen

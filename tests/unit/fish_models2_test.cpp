@@ -2,6 +2,7 @@
 // their own turn and wave steps, and their constructors.
 #include "fish/FishMeshData.h"
 #include "fish/FishModel.h"
+#include "fish/FishSpecies0.h"
 #include "fish/FishSpecies2.h"
 #include "fish/FishSpecies7.h"
 #include "fish/FishSpecies9.h"
@@ -99,6 +100,9 @@ TEST(FishModels2, EachDrawEmitsTheVerticesItsTablesGive)
         // 368 body, 18 dorsal, 120 snout, 80 crown, 36 pectoral, 28 pelvic,
         // 74 tail, 2 x (54 + 4) eyes.
         {2, Drawer<CFishSpecies2>(), 840, 8 + 1 + 10 + 10 + 2 + 2 + 1 + 6, 2},
+        // 544 body, 36 + 36 jaws, 2 x (48 + 4) eye tubes, 20 dorsal, 32
+        // pectoral, 56 pelvic, 28 anal, 84 tail.
+        {0, Drawer<CFishSpecies0>(), 940, 16 + 6 + 6 + 3 + 3 + 1 + 2 + 2 + 2 + 2, 2},
     };
     for (const auto& c : cases) {
         for (int frames : {1, 120}) {
@@ -346,4 +350,95 @@ TEST(FishGroups, AnalFinWaveIsUnsizedAndStepsEverySeventhCall)
         for (int i = 0; i < 19; ++i)
             EXPECT_NEAR(out[i], 0.001f * std::sin(i * 0.15707962f + phase), 1e-7f);
     }
+}
+
+TEST(FishModels2, SpeciesZeroTurnsItsWholeBodyByTheSizeOfTheTarget)
+{
+    // Steps by the size of the target; an attracted fish steps by 10.
+    const struct {
+        float target;
+        bool attracted;
+        float step;
+    } steps[] = {{4, false, 1}, {5, false, 3}, {9.9f, false, 3}, {10, false, 10}, {-10, false, 10}, {4, true, 4}};
+    for (const auto& c : steps) {
+        CFishSpecies0 fish;
+        fish.m_heading = fish.m_turnStart = 0.0f;
+        fish.m_wallHit = 0;
+        fish.m_targetHeading = c.target;
+        fish.m_attracted = c.attracted;
+        fish.m_turnFrame = 2; // steps in this call
+        float turn[17];
+        fish.TurnBend(turn, 17, fish.m_targetHeading);
+        EXPECT_FLOAT_EQ(std::fabs(fish.m_heading), c.step) << c.target;
+        if (!fish.m_turnSettled)
+            for (float t : turn)
+                EXPECT_EQ(t, fish.m_heading); // the whole body at once
+    }
+    // 0 toward 25 goes 10, 20, 25 on every third call and is then settled.
+    CFishSpecies0 fish;
+    fish.m_heading = fish.m_turnStart = 0.0f;
+    fish.m_wallHit = 0;
+    fish.m_attracted = false;
+    fish.m_turnFrame = 0;
+    fish.m_targetHeading = 25.0f;
+    float turn[17];
+    std::vector<float> headings;
+    for (int call = 0; call < 9; ++call) {
+        fish.TurnBend(turn, 17, fish.m_targetHeading);
+        if (headings.empty() || headings.back() != fish.m_heading)
+            headings.push_back(fish.m_heading);
+    }
+    EXPECT_EQ(headings, (std::vector<float>{0.0f, 10.0f, 20.0f, 25.0f}));
+    EXPECT_TRUE(fish.m_turnSettled);
+    // Settled segments 7 below reach the target in four calls.
+    fish.m_bendRelaxed = false;
+    for (int& a : fish.m_segmentAngles)
+        a = 18;
+    for (int call = 1; call <= 4; ++call) {
+        fish.TurnBend(turn, 17, fish.m_targetHeading);
+        EXPECT_EQ(fish.m_segmentAngles[0], call < 4 ? 18 + 2 * call : 25) << call;
+    }
+    // A count beyond the record writes no further than its segment angles.
+    float many[40] = {};
+    fish.TurnBend(many, 40, fish.m_targetHeading);
+    EXPECT_EQ(many[kFishSegmentCapacity], 0.0f);
+}
+
+TEST(FishModels2, SpeciesZeroJawsAndTellingPoints)
+{
+    CFishSpecies0 fish;
+    float upper[3] = {9, 9, 9}, lower[3] = {9, 9, 9};
+    fish.m_swimToggle = false;
+    fish.m_waves[1].m_counter = 0;
+    fish.UpperJawRamp(upper, 3);
+    fish.LowerJawFlip(lower, 3);
+    EXPECT_FLOAT_EQ(upper[1], 0.01f);
+    EXPECT_FLOAT_EQ(upper[2], 0.026f);
+    EXPECT_EQ(upper[0], 0.0f);
+    EXPECT_FLOAT_EQ(lower[2], 0.013f);
+    EXPECT_EQ(lower[1], 0.0f);
+    fish.UpperJawRamp(upper, 0); // no entry to scale: nothing written
+    fish.m_swimToggle = true;
+    fish.UpperJawRamp(upper, 3);
+    EXPECT_EQ(upper[2], 0.0f);
+    // The flip every 52nd frame.
+    fish.m_waves[1].m_counter = 0;
+    int flips = 0;
+    for (int frame = 1; frame <= 104; ++frame) {
+        const bool before = fish.m_swimToggle;
+        fish.LowerJawFlip(lower, 3);
+        flips += fish.m_swimToggle != before;
+    }
+    EXPECT_EQ(flips, 2);
+    const FishVertex& first = g_fish0Mesh[kFish0Body].At(0, 0);
+    EXPECT_EQ(first.x, -0.459288f);
+    EXPECT_EQ(first.z, -0.12227f);
+    EXPECT_EQ(first.u, 0.0484811f);
+    const FishVertex& tip = g_fish0Mesh[kFish0Tail].At(1, 5);
+    EXPECT_EQ(tip.x, 0.499826f);
+    EXPECT_EQ(tip.z, 0.200389f);
+    EXPECT_EQ(g_fish0Mesh[kFish0Body].ringCount, 9);
+    EXPECT_EQ(g_fish0Mesh[kFish0Body].rings[0].count, 17);
+    EXPECT_EQ(g_fish0Mesh[kFish0Tail].rings[0].count, 7);
+    EXPECT_EQ(g_fish0Mesh[kFish0Tail].rings[1].count, 21);
 }

@@ -14,6 +14,7 @@
 #include "fish/FishSpecies22.h"
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"
+#include "fish/FishSpecies0.h"
 #include "fish/FishSpecies2.h"
 #include "fish/FishSpecies3.h"
 #include "fish/FishSpecies5.h"
@@ -92,6 +93,7 @@ const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<C
                           RegisterSpecies<CFishSpecies9>(9) &&
                           RegisterSpecies<CFishSpecies7>(7) &&
                           RegisterSpecies<CFishSpecies2>(2) &&
-                          RegisterSpecies<CFishSpecies16>(16);
+                          RegisterSpecies<CFishSpecies16>(16) &&
+                          RegisterSpecies<CFishSpecies0>(0);
 
 } // namespace
