@@ -541,6 +541,16 @@ void CFishModel::EndBody()
     gls::PopMatrix();
 }
 
+void CFishModel::DrawPickProxy()
+{
+    gls::Begin(GL_QUADS);
+    gls::Vertex3f(-1.0f, -1.0f, -1.0f);
+    gls::Vertex3f(1.0f, -1.0f, -1.0f);
+    gls::Vertex3f(1.0f, 1.0f, -1.0f);
+    gls::Vertex3f(-1.0f, 1.0f, -1.0f);
+    gls::End();
+}
+
 void CFishModel::SwayingFinStrip(const FishPart& part, int columns, const FishColumnMap* map, const float* turn,
                                  const float* body, const float* wave, int waveRow, float scale)
 {

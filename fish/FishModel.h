@@ -300,6 +300,11 @@ public:
     void SwayingFinStrip(const FishPart& part, int columns, const FishColumnMap* map, const float* turn,
                          const float* body, const float* wave, int waveRow, float scale = 1.0f);
 
+    // The stand-in a selection pass draws for any fish, with the fish's
+    // position already applied: a 2 x 2 square one unit behind it, the same
+    // for every fish whatever its size, heading or pitch.
+    static void DrawPickProxy();
+
     const FishClassInfo& ClassInfo() const { return *m_class; }
 
     // ---- the record ----------------------------------------------------------

@@ -442,3 +442,19 @@ TEST(FishModels2, SpeciesZeroJawsAndTellingPoints)
     EXPECT_EQ(g_fish0Mesh[kFish0Tail].rings[0].count, 7);
     EXPECT_EQ(g_fish0Mesh[kFish0Tail].rings[1].count, 21);
 }
+
+TEST(FishModels2, PickProxyIsOneFixedSquareBehindTheFish)
+{
+    CRecordingSink sink;
+    CFishModel::DrawPickProxy();
+    ASSERT_EQ(sink.Calls().size(), 6u);
+    EXPECT_EQ(sink.Calls()[0].op, GLOp::Begin);
+    EXPECT_EQ(sink.Calls()[0].mode, static_cast<GLenum>(GL_QUADS));
+    const float corners[4][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(sink.Calls()[1 + k].op, GLOp::Vertex);
+        for (int a = 0; a < 3; ++a)
+            EXPECT_EQ(sink.Calls()[1 + k].args[a], corners[k][a]);
+    }
+    EXPECT_EQ(sink.Count(GLOp::Normal) + sink.Count(GLOp::TexCoord) + sink.Count(GLOp::Color), 0u);
+}
