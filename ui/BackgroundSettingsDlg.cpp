@@ -6,21 +6,24 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Rand.h"
+#include "platform/RegularFile.h"
 #include "ui/CheckIconButton.h"
 #include "ui/HiddenListWnd.h"
 #include "ui/IconButton.h"
+#include "ui/PictureHeader.h"
 #include "ui/UiResources.h"
 
 #include <SOIL/SOIL.h>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <sys/stat.h>
+#include <map>
 #include <wx/dc.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
@@ -45,45 +48,65 @@ std::string LoadErrorText(const std::string& path)
 
 GLuint LoadPictureTexture(const std::string& path, std::string* why)
 {
-    // A name from the settings file may be anything: only a regular file is
-    // opened (a pipe would block the start-up).
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        *why = "no such picture file";
+    // A name from the settings file may be anything: the file is read whole
+    // only when it is a regular file of sane size, and its header must give a
+    // size the renderer can show before any decoder sees it.
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    std::vector<unsigned char> bytes;
+    if (!ReadRegularFile(path, kMaxPictureFileBytes, &bytes, why))
         return 0;
-    }
-    const GLuint texture =
-        SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID, kPictureFlags);
-    if (texture != 0)
-        return texture;
-    *why = SOIL_last_result();
+    PictureHeader header;
+    if (!CheckPictureHeader(bytes.data(), bytes.size(), maxSide > 0 ? maxSide : 1024, &header, why))
+        return 0;
 
-    // SOIL reads no progressive JPEGs, among others; the toolkit may.
+    // The toolkit's decoders (libjpeg, libpng) fail cleanly on damaged and
+    // truncated data; SOIL only makes the texture from the decoded pixels.
+    static const std::map<PictureFormat, wxBitmapType> kTypes = {
+        {PictureFormat::Jpeg, wxBITMAP_TYPE_JPEG},
+        {PictureFormat::Png, wxBITMAP_TYPE_PNG},
+        {PictureFormat::Bmp, wxBITMAP_TYPE_BMP},
+        {PictureFormat::Pnm, wxBITMAP_TYPE_PNM},
+    };
     wxImage image;
     {
         wxLogNull quiet;
-        if (!image.LoadFile(wxString::FromUTF8(path)) || !image.IsOk())
+        wxMemoryInputStream stream(bytes.data(), bytes.size());
+        if (!image.LoadFile(stream, kTypes.at(header.format)) || !image.IsOk()) {
+            *why = "the picture cannot be decoded";
             return 0;
+        }
     }
+    bytes = std::vector<unsigned char>();
     const int width = image.GetWidth();
     const int height = image.GetHeight();
-    const int channels = image.HasAlpha() ? 4 : 3;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * channels);
-    const unsigned char* rgb = image.GetData();
-    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
-    for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i) {
-        unsigned char* out = &pixels[i * channels];
-        out[0] = rgb[i * 3];
-        out[1] = rgb[i * 3 + 1];
-        out[2] = rgb[i * 3 + 2];
-        if (alpha)
-            out[3] = alpha[i];
+    if (width != header.width || height != header.height) {
+        *why = "the picture's size differs from its header";
+        return 0;
     }
-    const GLuint fallback =
-        SOIL_create_OGL_texture(pixels.data(), width, height, channels, SOIL_CREATE_NEW_ID, kPictureFlags);
-    if (fallback == 0)
-        *why = SOIL_last_result();
-    return fallback;
+    GLuint texture = 0;
+    if (!image.HasAlpha()) {
+        texture = SOIL_create_OGL_texture(image.GetData(), width, height, 3, SOIL_CREATE_NEW_ID, kPictureFlags);
+    } else {
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+        const unsigned char* rgb = image.GetData();
+        const unsigned char* alpha = image.GetAlpha();
+        for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i) {
+            unsigned char* out = &pixels[i * 4];
+            out[0] = rgb[i * 3];
+            out[1] = rgb[i * 3 + 1];
+            out[2] = rgb[i * 3 + 2];
+            out[3] = alpha[i];
+        }
+        image.Destroy();
+        texture = SOIL_create_OGL_texture(pixels.data(), width, height, 4, SOIL_CREATE_NEW_ID, kPictureFlags);
+    }
+    if (texture == 0) {
+        // SOIL leaves its reason unset for some failures.
+        const char* reason = SOIL_last_result();
+        *why = reason ? reason : "no texture could be made";
+    }
+    return texture;
 }
 
 // ---- the window ----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "app/AquariumView.h"
 #include "platform/Profile.h"
 #include "tests/BmpFixtures.h"
+#include "tests/PictureFixtures.h"
 #include "tests/TestSupport.h"
 #include "ui/AboutDlg.h"
 #include "ui/BackgroundSettingsDlg.h"
@@ -16,7 +17,10 @@
 #include <SOIL/SOIL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -321,6 +325,58 @@ TEST_F(Ui9Background, PicturesBecomeTexturesAndTheTimerReportsTheSwitch)
     EXPECT_FALSE(dlg.m_slideshowRunning);
     dlg.Timer().Notify();
     EXPECT_EQ(g_ownBackgroundActive, 0);
+}
+
+// Whatever a listed file holds, it ends in a texture or in the load-error
+// message within a second, and a header claiming more than a texture can
+// hold never reaches a decoder.
+TEST_F(Ui9Background, HostilePicturesEndInTheLoadErrorQuickly)
+{
+    // A real JPEG cut in the middle of its pixels: the decoder fills or fails.
+    const std::string whole = Picture("whole.jpg", wxBITMAP_TYPE_JPEG);
+    std::vector<unsigned char> cut(std::filesystem::file_size(whole) / 2);
+    {
+        std::ifstream in(whole, std::ios::binary);
+        in.read(reinterpret_cast<char*>(cut.data()), static_cast<std::streamsize>(cut.size()));
+    }
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        bool mayLoad;
+    } cases[] = {
+        {"x.jpg", fixture::JpegStartAndEnd(), false},
+        {"huge.bmp", fixture::BmpHeaderOnly(30000, 30000), false},
+        {"eof.jpg", fixture::JpegCutAfterApp0(), false},
+        {"huge.png", fixture::PngHeaderOnly(20000, 20000), false},
+        {"bad-rows.png", fixture::PngHeaderOnly(64, 64), false},
+        {"cut.jpg", cut, true},
+    };
+    for (const auto& c : cases) {
+        const std::string path = m_folder.Path() + c.name;
+        fixture::WriteBytes(path, c.bytes);
+        std::string why;
+        const auto start = std::chrono::steady_clock::now();
+        const GLuint texture = LoadPictureTexture(path, &why);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 1.0) << c.name;
+        if (texture == 0)
+            EXPECT_FALSE(why.empty()) << c.name;
+        else
+            EXPECT_TRUE(c.mayLoad) << c.name;
+    }
+    for (const std::string& special : {std::string("/dev/zero"), m_folder.Dir()}) {
+        std::string why;
+        EXPECT_EQ(LoadPictureTexture(special, &why), 0u) << special;
+    }
+
+    // The smallest input that once crashed every start: the message, no row.
+    WriteIni("[Custom Images]\nOwnImage=1\nImageSum=1\nImageList0=" + m_folder.Path() + "x.jpg\n");
+    testing::internal::CaptureStderr();
+    CBackgroundSettingsDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("x.jpg)image loading error."), std::string::npos) << reported;
+    EXPECT_EQ(dlg.m_imageCount, 0);
 }
 
 } // namespace
