@@ -1,14 +1,39 @@
 #include "platform/MusicStream.h"
 
+#include "platform/RegularFile.h"
 #include "platform/Sound.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kNormalVolume = 1000;
+
+// The name's extension is the first guess, as the mixer makes it when it opens
+// a file by name; other names are told by their content.
+Mix_MusicType TypeByExtension(const std::string& path)
+{
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
+        return MUS_NONE;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == "mp3")
+        return MUS_MP3;
+    if (ext == "wav")
+        return MUS_WAV;
+    if (ext == "ogg")
+        return MUS_OGG;
+    if (ext == "flac")
+        return MUS_FLAC;
+    return MUS_NONE;
+}
 
 class CMixerMusicStream : public CMusicStream {
 public:
@@ -21,7 +46,24 @@ public:
             *why = "no audio device";
             return false;
         }
-        m_music = Mix_LoadMUS(path.c_str());
+        // Only a regular file: a FIFO would block the window in open(), a
+        // device such as /dev/zero would be read without end.
+        const int fd = OpenRegularFile(path, why);
+        if (fd < 0)
+            return false;
+        FILE* file = fdopen(fd, "rb");
+        if (!file) {
+            close(fd);
+            *why = "cannot read the file";
+            return false;
+        }
+        SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
+        if (!source) {
+            std::fclose(file);
+            *why = SDL_GetError();
+            return false;
+        }
+        m_music = Mix_LoadMUSType_RW(source, TypeByExtension(path), SDL_TRUE);
         if (!m_music) {
             *why = Mix_GetError();
             return false;

@@ -6,6 +6,7 @@
 #include "ui/MusicSettingsDlg.h"
 
 #include "app/AquariumView.h"
+#include "platform/MusicStream.h"
 #include "platform/Sound.h"
 #include "tests/BmpFixtures.h"
 #include "tests/TestSupport.h"
@@ -14,7 +15,13 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <future>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
 #include <cstdlib>
 
 namespace {
@@ -110,6 +117,58 @@ TEST(OwnMusicOnDiskAudio, PlaysInPlaceOfTheAmbientSoundAndHandsItBack)
     SoundClose();
     g_ownMusicPlaying = 1;
     g_ambientRestartPending = 1;
+}
+
+// Runs `open` and fails the whole test program, rather than hanging it, when
+// it does not return within a few seconds (a FIFO's open() blocks).
+bool OpensWithin(const std::function<bool()>& open, const std::string& what)
+{
+    auto done = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = done->get_future();
+    std::thread([open, done] { done->set_value(open()); }).detach();
+    if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "opening " << what << " blocked";
+        std::_Exit(1);
+    }
+    return result.get();
+}
+
+TEST(OwnMusicOnDiskAudio, OnlyRegularFilesAreOpenedAndNoneBlocks)
+{
+    SoundClose();
+    fixture::ScratchFolder folder;
+    const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    const ScopedEnv output("SDL_DISKAUDIOFILE", folder.Path() + "heard.raw");
+    const std::string fifo = folder.Path() + "fifo.mp3";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string fifoPlain = folder.Path() + "fifo";
+    ASSERT_EQ(mkfifo(fifoPlain.c_str(), 0600), 0);
+    const std::string track = folder.Path() + "own.wav";
+    fixture::WriteBytes(track, ToneWav(0.2));
+
+    std::unique_ptr<CMusicStream> stream = CreateMixerMusicStream();
+    for (const std::string& path : {std::string("/dev/zero"), fifo, fifoPlain, folder.Dir(), folder.Path() + "gone.mp3"}) {
+        std::string why;
+        EXPECT_FALSE(OpensWithin([&] { return stream->Open(path, &why); }, path)) << path;
+        EXPECT_FALSE(why.empty()) << path;
+    }
+    std::string why;
+    EXPECT_TRUE(stream->Open(track, &why)) << why;
+    stream.reset();
+
+    // Through the window: such names are skipped like unplayable tracks, at
+    // once, and the first track that plays is played.
+    const ScopedEnv cache("XDG_CACHE_HOME", folder.Path() + "cache");
+    const ScopedEnv config("XDG_CONFIG_HOME", folder.Path() + "config");
+    const std::string ini = folder.Path() + "Tidelume.ini";
+    fixture::WriteText(ini, "[Custom Settings]\nOwnMusic=1\nCycMusic=1\nMusicSum=4\nMusicList0=" + fifo +
+                                "\nMusicList1=/dev/zero\nMusicList2=" + folder.Dir() + "\nMusicList3=" + track + "\n");
+    CMusicSettingsDlg dlg;
+    EXPECT_TRUE(OpensWithin([&] { dlg.OnInitDialog(ini); return true; }, "the list"));
+    EXPECT_EQ(dlg.m_playState, 0);
+    EXPECT_EQ(dlg.m_currentTrack, 3);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    SoundClose();
 }
 
 } // namespace
