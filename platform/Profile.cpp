@@ -193,6 +193,38 @@ bool ReplaceFile(const std::string& path, const std::string& content, mode_t mod
     return true;
 }
 
+// Follows symbolic links from `path` to the name that is no link (which may
+// not exist yet); relative links are taken from their own folder.
+bool ResolveLinks(const std::string& path, std::string* target)
+{
+    std::string name = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            *target = name;
+            return true;
+        }
+        char buffer[4096];
+        const ssize_t n = readlink(name.c_str(), buffer, sizeof buffer);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buffer)
+            return false;
+        const std::string link(buffer, static_cast<std::size_t>(n));
+        name = link[0] == '/' ? link : ParentFolder(name) + "/" + link;
+    }
+    return false; // a loop of links
+}
+
+// No write permission on an existing file: the user keeps it as it is.
+bool IsReadOnly(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return false;
+    if (geteuid() == 0 || geteuid() == st.st_uid)
+        return (st.st_mode & S_IWUSR) == 0; // the owner's own switch, also for root
+    return access(path.c_str(), W_OK) != 0;
+}
+
 std::size_t CutLength(std::size_t bufferSize)
 {
     return bufferSize == 0 ? std::string::npos : bufferSize - 1;
@@ -359,9 +391,14 @@ bool CProfileWriter::Commit()
     entries.swap(m_entries);
     if (m_path.empty())
         return false;
+    // A link the user made stays a link: the file it leads to is the one
+    // replaced, beside itself. A file the user made read-only is not written.
+    std::string target;
+    if (!ResolveLinks(m_path, &target) || IsReadOnly(target))
+        return false;
     std::string old;
     mode_t mode = 0600;
-    const ReadResult read = ReadWholeFile(m_path, &old, &mode);
+    const ReadResult read = ReadWholeFile(target, &old, &mode);
     if (read == ReadResult::Failed)
         return false; // replacing what could not be read would lose it
     CProfileText text;
@@ -371,7 +408,7 @@ bool CProfileWriter::Commit()
     const std::string content = text.Serialize();
     if (read == ReadResult::Ok ? content == old : entries.empty())
         return true;
-    return ReplaceFile(m_path, content, mode);
+    return ReplaceFile(target, content, mode);
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

@@ -217,6 +217,75 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndLeavesTheOldFile)
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Tidelume.ini", "folder.ini"}));
 }
 
+TEST_F(ProfileFile, AReadOnlyFileIsNotReplaced)
+{
+    const std::string original = "[S]\nK=old\n";
+    WriteText(m_ini, original);
+    ASSERT_EQ(chmod(m_ini.c_str(), 0444), 0);
+    const ino_t before = InodeOf(m_ini);
+
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", m_ini));
+    CProfileWriter writer(m_ini);
+    ASSERT_TRUE(writer.Set("S", "Other", "1"));
+    EXPECT_FALSE(writer.Commit());
+
+    EXPECT_EQ(ReadText(m_ini), original);
+    EXPECT_EQ(InodeOf(m_ini), before);
+    struct stat st {};
+    ASSERT_EQ(stat(m_ini.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Tidelume.ini"}));
+}
+
+// The user's link stays; the file it leads to is replaced in its own folder.
+TEST_F(ProfileFile, ALinkTheUserMadeIsKeptAndItsFileReplaced)
+{
+    const std::string elsewhere = m_dir + "/elsewhere";
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+    const struct {
+        const char* name;
+        std::string linkText; // what the link holds
+        std::string file;     // where it leads
+        bool exists;
+    } cases[] = {
+        {"absolute", elsewhere + "/real.ini", elsewhere + "/real.ini", true},
+        {"relative", "elsewhere/rel.ini", elsewhere + "/rel.ini", true},
+        {"chain", "chain.ini", elsewhere + "/end.ini", true},
+        {"to a file not yet made", elsewhere + "/new.ini", elsewhere + "/new.ini", false},
+    };
+    for (const auto& c : cases) {
+        fs::remove(m_ini);
+        if (c.exists) {
+            WriteText(c.file, "; mine\n[S]\nK=old\n");
+            ASSERT_EQ(chmod(c.file.c_str(), 0640), 0);
+        }
+        if (std::string(c.name) == "chain") {
+            ASSERT_EQ(symlink("elsewhere/end.ini", (m_dir + "/chain.ini").c_str()), 0);
+        }
+        ASSERT_EQ(symlink(c.linkText.c_str(), m_ini.c_str()), 0) << c.name;
+
+        EXPECT_TRUE(WritePrivateProfileString("S", "K", "new", m_ini)) << c.name;
+
+        EXPECT_TRUE(fs::is_symlink(m_ini)) << c.name;
+        EXPECT_EQ(fs::read_symlink(m_ini).string(), c.linkText) << c.name;
+        EXPECT_EQ(ReadText(c.file), c.exists ? "; mine\n[S]\nK=new\n" : "[S]\nK=new\n") << c.name;
+        struct stat st {};
+        ASSERT_EQ(lstat(c.file.c_str(), &st), 0) << c.name;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << c.name;
+        if (c.exists) {
+            EXPECT_EQ(st.st_mode & 0777, 0640u) << c.name;
+        }
+        for (const auto& entry : fs::directory_iterator(elsewhere)) {
+            EXPECT_EQ(entry.path().extension(), ".ini") << c.name << ": left " << entry.path();
+        }
+    }
+    // A loop of links is no file to write.
+    fs::remove(m_ini);
+    ASSERT_EQ(symlink("Tidelume.ini", m_ini.c_str()), 0);
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", m_ini));
+    EXPECT_TRUE(fs::is_symlink(m_ini));
+}
+
 TEST_F(ProfileFile, ALinkPlantedAtTheTemporaryNameDoesNotRedirectTheWrite)
 {
     WriteText(m_ini, "[S]\nK=old\n");
