@@ -372,8 +372,9 @@ private:
 TEST_F(SettingsStore, NumbersIgnoreACommaDecimalLocale)
 {
     CommaLocale locale(m_dir);
-    if (!locale.Active())
-        GTEST_SKIP() << "no comma-decimal locale could be had on this machine";
+    // The build compiles a comma-decimal locale for this test: without it the
+    // test would prove nothing, so it fails.
+    ASSERT_TRUE(locale.Active()) << "no comma-decimal locale could be set (LOCPATH, locales package)";
     ASSERT_EQ(std::atof("2.5"), 2.0); // the process locale really is in the way
 
     EXPECT_EQ(ProfileRealText(2.5), "2.500000");

@@ -383,6 +383,7 @@ TEST_F(PlantsDialog, TenStepsRightAreSavedWithSixDecimalsWhateverTheLocale)
     EXPECT_EQ(g_plantOffsets[2].m_x, expected);
     {
         CommaLocale comma;
+        ASSERT_TRUE(comma.Active()) << "no comma-decimal locale could be set (LOCPATH, locales package)";
         m_dlg.SavePlantSettings();
     }
     EXPECT_EQ(Key(kPlantsSection, "PlantsX2"), "1.000000");
@@ -676,6 +677,7 @@ TEST_F(AquariumDialog, SaveIsOneWriteWithPointDecimalsAndLeavesCountsAlone)
     ASSERT_TRUE(replaces.Ok());
     {
         CommaLocale comma;
+        ASSERT_TRUE(comma.Active()) << "no comma-decimal locale could be set (LOCPATH, locales package)";
         m_dlg.SaveSettings();
     }
     EXPECT_EQ(replaces.Take("Tidelume.ini"), 1);
