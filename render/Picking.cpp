@@ -4,6 +4,7 @@
 #include "render/GLSink.h"
 
 #include <GL/glu.h>
+#include <algorithm>
 
 bool g_markerSweepXUp = false;
 bool g_markerSweepYUp = true;
@@ -108,24 +109,31 @@ int ResolveFeedClick(float pickedX, float pickedY, const TankBounds& bounds, boo
     return -1; // all drops falling: the click is used up
 }
 
-void DrawVerticalMarker()
+const float kVerticalMarkerQuad[4][3] = {
+    {-0.5f, -30.0f, 1.0f}, {0.5f, -30.0f, 1.0f}, {0.5f, 30.0f, 1.0f}, {-0.5f, 30.0f, 1.0f}};
+const float kHorizontalMarkerQuad[4][3] = {
+    {-90.0f, -0.5f, 1.0f}, {90.0f, -0.5f, 1.0f}, {90.0f, 0.5f, 1.0f}, {-90.0f, 0.5f, 1.0f}};
+
+namespace {
+
+void DrawQuad(const float quad[4][3])
 {
     gls::Begin(GL_QUADS);
-    gls::Vertex3f(-0.5f, -30.0f, 1.0f);
-    gls::Vertex3f(0.5f, -30.0f, 1.0f);
-    gls::Vertex3f(0.5f, 30.0f, 1.0f);
-    gls::Vertex3f(-0.5f, 30.0f, 1.0f);
+    for (int v = 0; v < 4; ++v)
+        gls::Vertex3f(quad[v][0], quad[v][1], quad[v][2]);
     gls::End();
+}
+
+} // namespace
+
+void DrawVerticalMarker()
+{
+    DrawQuad(kVerticalMarkerQuad);
 }
 
 void DrawHorizontalMarker()
 {
-    gls::Begin(GL_QUADS);
-    gls::Vertex3f(-90.0f, -0.5f, 1.0f);
-    gls::Vertex3f(90.0f, -0.5f, 1.0f);
-    gls::Vertex3f(90.0f, 0.5f, 1.0f);
-    gls::Vertex3f(-90.0f, 0.5f, 1.0f);
-    gls::End();
+    DrawQuad(kHorizontalMarkerQuad);
 }
 
 bool StripUnderCursor(const PickMarker& marker, bool vertical, int mouseX, int mouseY)
@@ -134,12 +142,13 @@ bool StripUnderCursor(const PickMarker& marker, bool vertical, int mouseX, int m
     glGetIntegerv(GL_VIEWPORT, viewport);
     if (viewport[3] - viewport[1] <= 0 || viewport[2] - viewport[0] <= 0)
         return false; // no area to pick in (a minimised window)
-    GLuint buffer[kSelectBufferSize] = {};
+    // The selection pass's transforms, read back without drawing anything.
+    GLdouble modelview[16];
+    GLdouble projection[16];
     glPushMatrix();
-    glSelectBuffer(kSelectBufferSize, buffer);
-    glRenderMode(GL_SELECT);
-    glInitNames();
-    glPushName(0);
+    glTranslatef(marker.x, marker.y, marker.z);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -148,18 +157,54 @@ bool StripUnderCursor(const PickMarker& marker, bool vertical, int mouseX, int m
                    static_cast<float>(viewport[2] - viewport[0]) /
                        static_cast<float>(viewport[3] - viewport[1]),
                    0.1, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glTranslatef(marker.x, marker.y, marker.z);
-    if (vertical)
-        DrawVerticalMarker();
-    else
-        DrawHorizontalMarker();
-    glMatrixMode(GL_PROJECTION);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
-    const GLint hits = glRenderMode(GL_RENDER);
-    glPopMatrix();
-    return CountHitRecords(buffer, kSelectBufferSize, hits) > 0;
+    return QuadInClipVolume(vertical ? kVerticalMarkerQuad : kHorizontalMarkerQuad, modelview, projection);
+}
+
+bool QuadInClipVolume(const float quad[4][3], const double modelview[16], const double projection[16])
+{
+    // Clip coordinates of the corners (matrices column-major, as GL keeps them).
+    constexpr int kMaxCorners = 4 + 6;
+    double poly[kMaxCorners][4];
+    for (int v = 0; v < 4; ++v) {
+        double eye[4];
+        for (int r = 0; r < 4; ++r)
+            eye[r] = modelview[r] * quad[v][0] + modelview[4 + r] * quad[v][1] + modelview[8 + r] * quad[v][2] +
+                     modelview[12 + r];
+        for (int r = 0; r < 4; ++r)
+            poly[v][r] = projection[r] * eye[0] + projection[4 + r] * eye[1] + projection[8 + r] * eye[2] +
+                         projection[12 + r] * eye[3];
+    }
+    int count = 4;
+    // Clipped in turn by the six planes -w <= x, y, z <= w; whatever is left
+    // lies in the volume, and that is a selection hit.
+    for (int plane = 0; plane < 6 && count > 0; ++plane) {
+        const int axis = plane / 2;
+        const double sign = plane % 2 == 0 ? 1.0 : -1.0;
+        auto inside = [&](const double* p) { return p[3] + sign * p[axis]; };
+        double out[kMaxCorners][4];
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const double* a = poly[i];
+            const double* b = poly[(i + 1) % count];
+            const double da = inside(a);
+            const double db = inside(b);
+            if (da >= 0.0 && kept < kMaxCorners)
+                std::copy(a, a + 4, out[kept++]);
+            if ((da >= 0.0) != (db >= 0.0) && kept < kMaxCorners) {
+                const double t = da / (da - db);
+                for (int r = 0; r < 4; ++r)
+                    out[kept][r] = a[r] + t * (b[r] - a[r]);
+                ++kept;
+            }
+        }
+        count = kept;
+        for (int i = 0; i < count; ++i)
+            std::copy(out[i], out[i] + 4, poly[i]);
+    }
+    return count > 0;
 }
 
 void DrawFeedToolMarks(PickMarker xs[kVerticalMarkers], PickMarker ys[kHorizontalMarkers],

@@ -60,13 +60,21 @@ float FirstStripHit(const PickMarker* markers, int count, int axis,
 int ResolveFeedClick(float pickedX, float pickedY, const TankBounds& bounds, bool& feedClick,
                      CFoodDrop* drops, int dropCount);
 
-// The strips, one GL_QUADS each, at the current transform.
+// The strips, one GL_QUADS each of these corners, at the current transform.
+extern const float kVerticalMarkerQuad[4][3];
+extern const float kHorizontalMarkerQuad[4][3];
 void DrawVerticalMarker();
 void DrawHorizontalMarker();
 
-// Whether a strip is under the cursor: one selection pass with a 15 x 15 pick
-// region and a 45-degree picking projection under the current modelview.
+// Whether a strip is under the cursor: what one selection pass with a 15 x 15
+// pick region and a 45-degree picking projection under the current modelview
+// would report, worked out on the processor (switching the driver into
+// selection mode at every click kept megabytes in it for good).
 bool StripUnderCursor(const PickMarker& marker, bool vertical, int mouseX, int mouseY);
+
+// GL selection's test: whether any part of the quad (object coordinates)
+// lies in the clip volume under the two matrices (column-major).
+bool QuadInClipVolume(const float quad[4][3], const double modelview[16], const double projection[16]);
 
 // The Feed Fish tool's step for one frame (call it only while that tool is
 // current): sweeps and draws the strips with zero alpha, and, when

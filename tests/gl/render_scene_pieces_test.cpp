@@ -1,4 +1,5 @@
-// Real renders of the floor and a real selection-mode pick, in a small GLX
+// Real renders of the floor and the feed pick checked against a real
+// selection-mode pass, in a small GLX
 // context on an unmapped window (run under Xvfb).
 // gtest before the X headers: X11 defines None as a macro.
 #include <gtest/gtest.h>
@@ -158,7 +159,82 @@ TEST_F(RenderPiecesGL, FoodDropsKeepOneListName)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(RenderPiecesGL, AFeedClickIsPickedThroughTheSelectionBuffer)
+// The selection pass the pick stands for: one strip in GL_SELECT mode.
+static bool SelectionPassHits(const PickMarker& marker, bool vertical, int mouseX, int mouseY)
+{
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLuint buffer[kSelectBufferSize] = {};
+    glPushMatrix();
+    glSelectBuffer(kSelectBufferSize, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPickMatrix(mouseX, viewport[3] - mouseY, 15.0, 15.0, viewport);
+    gluPerspective(45.0, static_cast<float>(viewport[2]) / static_cast<float>(viewport[3]), 0.1, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(marker.x, marker.y, marker.z);
+    if (vertical)
+        DrawVerticalMarker();
+    else
+        DrawHorizontalMarker();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    const GLint hits = glRenderMode(GL_RENDER);
+    glPopMatrix();
+    return CountHitRecords(buffer, kSelectBufferSize, hits) > 0;
+}
+
+// The pick is worked out on the processor; it answers as the driver's
+// selection mode does, for every strip, with the cursor on it, beside it and
+// just across its edges, under the program's camera and under a turned one.
+TEST_F(RenderPiecesGL, ThePickAnswersAsTheSelectionModeDoes)
+{
+    const TankBounds bounds;
+    PickMarker xs[kVerticalMarkers], ys[kHorizontalMarkers];
+    LayoutPickMarkers(bounds, xs, ys);
+    int hits = 0, compared = 0;
+    for (int camera = 0; camera < 2; ++camera) {
+        if (camera == 1)
+            glRotatef(20.0f, 0.3f, 1.0f, 0.1f);
+        GLdouble modelview[16], projection[16];
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, 0.1, 1000.0);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        for (int i = 0; i < kVerticalMarkers + kHorizontalMarkers; ++i) {
+            const bool vertical = i < kVerticalMarkers;
+            const PickMarker& m = vertical ? xs[i] : ys[i - kVerticalMarkers];
+            GLdouble wx = 0, wy = 0, wz = 0;
+            ASSERT_TRUE(gluProject(m.x, m.y, m.z + 1.0, modelview, projection, viewport, &wx, &wy, &wz));
+            for (int d : {-15, -9, -8, -7, -4, 0, 4, 7, 8, 9, 15}) {
+                const int mx = vertical ? static_cast<int>(wx) + d : kWidth / 2 + 3 * d;
+                const int my = vertical ? kHeight / 2 + 3 * d : kHeight - static_cast<int>(wy) + d;
+                const bool expected = SelectionPassHits(m, vertical, mx, my);
+                ASSERT_EQ(StripUnderCursor(m, vertical, mx, my), expected)
+                    << "camera " << camera << " at " << mx << "," << my << " strip " << i;
+                hits += expected;
+                ++compared;
+            }
+        }
+    }
+    SetCamera();
+    EXPECT_GT(hits, compared / 4) << "the cursor must cross strips";
+    EXPECT_LT(hits, compared);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RenderPiecesGL, AFeedClickIsPickedOnTheStrips)
 {
     g_markerSweepXUp = false;
     g_markerSweepYUp = true;

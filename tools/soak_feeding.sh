@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Memory soak: the full tank (50 fish, every plant, default bubbles) runs under
+# Xvfb while the Feed Fish tool drops food every few seconds; the program's
+# resident memory is printed at the start, every minute and at the end.
+# usage: tools/soak_feeding.sh [BUILD_DIR] [MINUTES] [EVERY_SECONDS] [FISH]
+#   MINUTES 30, EVERY_SECONDS 3 (0: no food at all, for comparison), FISH 50
+#   (0: no fish at all)
+# Ends non-zero when memory grew by more than SOAK_LIMIT_KB (default 8192)
+# between the first reading (after the first minute, when start-up caches have
+# settled) and the last.
+set -euo pipefail
+BUILD=${1:-build}
+MINUTES=${2:-30}
+EVERY=${3:-3}
+FISH=${4:-50}
+LIMIT_KB=${SOAK_LIMIT_KB:-8192}
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$BUILD" "$MINUTES" "$EVERY" "$FISH"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/cache/tidelume"
+{
+  echo "[Fish Number]"
+  set -- 3 5 6 17 23 24
+  per=$((FISH / $#)); extra=$((FISH % $#))
+  for n in $(seq 0 24); do
+    count=0
+    for s in "$@"; do
+      if [ "$s" -eq "$n" ]; then
+        count=$per
+        if [ "$extra" -gt 0 ]; then count=$((count + 1)); extra=$((extra - 1)); fi
+      fi
+    done
+    echo "Fish$n=$count"
+  done
+  echo "[Plants Number]"
+  for n in $(seq 0 16); do echo "Plants$n=1"; done
+} >"$work/cache/tidelume/Tidelume.ini"
+
+XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config TIDELUME_NO_MESSAGE_BOXES=1 \
+  ${SOAK_WRAPPER:-} "$BUILD/tidelume" >"$work/program.out" 2>&1 &
+pid=$!
+window=
+for _ in $(seq 300); do
+  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tidelume$' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || { cat "$work/program.out" >&2; echo "the program ended early" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window within 30 s" >&2; exit 1; }
+# The program itself, also when a wrapper started it.
+prog=$(xdotool getwindowpid "$window" 2>/dev/null || echo "$pid")
+
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$prog/status"; }
+read -r w h < <(xdotool getdisplaygeometry)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key F2
+
+clicks=0
+drop() {
+  # Somewhere in the middle of the tank, where the pick strips lie.
+  local x=$((w / 4 + RANDOM % (w / 2))) y=$((h / 4 + RANDOM % (h / 3)))
+  xdotool mousemove "$x" "$y" click 1
+  clicks=$((clicks + 1))
+}
+
+start=$(date +%s)
+end=$((start + MINUTES * 60))
+first=
+last=
+next_report=$start
+while :; do
+  now=$(date +%s)
+  kill -0 "$prog" 2>/dev/null || { cat "$work/program.out" >&2; echo "the program ended during the soak" >&2; exit 1; }
+  if [ "$now" -ge "$next_report" ]; then
+    last=$(rss_kb)
+    echo "t=$(((now - start) / 60)) min  clicks=$clicks  rss=$((last / 1024)) MB"
+    if [ -z "$first" ] && [ "$now" -ge $((start + 60)) ]; then first=$last; fi
+    next_report=$((next_report + 60))
+  fi
+  [ "$now" -ge "$end" ] && break
+  if [ "$EVERY" -gt 0 ]; then
+    drop
+    sleep "$EVERY"
+  else
+    sleep 1
+  fi
+done
+last=$(rss_kb)
+first=${first:-$last}
+echo "resident memory: ${first} kB after the first minute, ${last} kB at the end ($clicks food drops)"
+growth=$((last - first))
+echo "growth: ${growth} kB"
+[ "$growth" -le "$LIMIT_KB" ] || { echo "memory grew by more than $LIMIT_KB kB" >&2; exit 1; }
