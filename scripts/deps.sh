@@ -6,6 +6,7 @@ TIDELUME_PACKAGES=(
   libftgl-dev libfontconfig-dev fonts-dejavu-core
   googletest libgtest-dev
   xvfb xauth xdotool locales libgl1-mesa-dri
+  clang libclang-rt-14-dev
 )
 
 tidelume_install_missing() {
@@ -30,4 +31,12 @@ tidelume_install_missing() {
 tidelume_build() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE="${TIDELUME_BUILD_TYPE:-Release}" >/dev/null
   cmake --build build -j "$(nproc)"
+}
+
+# The same program and tests with AddressSanitizer and UBSan, in build-asan.
+# Leak reports are off: the GL driver and the toolkit keep memory until exit.
+tidelume_build_asan() {
+  export ASAN_OPTIONS=detect_leaks=0
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDELUME_ASAN=ON >/dev/null
+  cmake --build build-asan -j "$(nproc)"
 }
