@@ -65,16 +65,20 @@ TEST(GLWindow, SlowFramesLeaveTheLoopItsIdleTime)
     bool idleWorkDone = false;
     wxTimer stop;
     stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    stop.StartOnce(3000);
-    // Deferred calls run at idle time; posting one once frames have started.
+    stop.StartOnce(20000);
+    // Deferred calls run at idle time; posting one once frames have started
+    // (on a loaded machine the first frame may come late).
     wxTimer post;
     post.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (events.m_frames <= 2)
+            return;
+        post.Stop();
         wxTheApp->CallAfter([&] {
             idleWorkDone = true;
             loop.Exit();
         });
     });
-    post.StartOnce(500);
+    post.Start(100);
     loop.Run();
 
     EXPECT_TRUE(events.m_created);

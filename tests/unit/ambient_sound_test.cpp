@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -78,13 +80,24 @@ std::vector<double> ChannelLevels(const std::vector<unsigned char>& raw, size_t 
 // until the sound has been loaded and started.
 bool WaitForSound(const std::string& path, uint64_t* start)
 {
+    // Only what was written since the last look is read: the driver writes
+    // fast, and rereading the whole file each time grows without bound on a
+    // slow (sanitised, loaded) run.
+    uint64_t scanned = 0;
+    std::vector<char> chunk(1 << 16);
     for (int i = 0; i < 3000; ++i) {
-        const std::vector<unsigned char> raw = fixture::ReadBytes(path);
-        for (size_t o = 0; o < raw.size(); ++o)
-            if (raw[o] != 0) {
-                *start = o - o % 4;
-                return true;
-            }
+        std::ifstream in(path, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(scanned));
+        while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+            const auto got = static_cast<size_t>(in.gcount());
+            for (size_t o = 0; o < got; ++o)
+                if (chunk[o] != 0) {
+                    const uint64_t at = scanned + o;
+                    *start = at - at % 4;
+                    return true;
+                }
+            scanned += got;
+        }
         SDL_Delay(20);
     }
     return false;
