@@ -17,11 +17,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <cstdlib>
 
 namespace {
@@ -152,7 +154,20 @@ TEST(OwnMusicOnDiskAudio, OnlyRegularFilesAreOpenedAndNoneBlocks)
         EXPECT_FALSE(OpensWithin([&] { return stream->Open(path, &why); }, path)) << path;
         EXPECT_FALSE(why.empty()) << path;
     }
+    // A huge regular file of zeros (sparse, takes no disk): opened or
+    // refused, but at once.
+    const std::string zeros = folder.Path() + "zeros.mp3";
+    {
+        FILE* f = std::fopen(zeros.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(ftruncate(fileno(f), 1LL << 30), 0);
+        std::fclose(f);
+    }
+    const auto start = std::chrono::steady_clock::now();
     std::string why;
+    OpensWithin([&] { return stream->Open(zeros, &why); }, zeros);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
     EXPECT_TRUE(stream->Open(track, &why)) << why;
     stream.reset();
 
