@@ -79,12 +79,15 @@
     X(78, CFishSpecies17, 17) \
     X(79, CFishSpecies18, 18) \
     X(80, CFishSpecies19, 19) \
+    X(82, CFishSpecies11, 11) \
+    X(83, CFishSpecies12, 12) \
     X(85, CFishSpecies14, 14) \
     X(86, CFishKind86, 86) \
     X(87, CFishKind87, 87) \
     X(89, CFishSpecies16, 16) \
     X(94, CFishSpecies16, 94) \
     X(97, CFishSpecies19, 97) \
+    X(98, CFishSpecies12, 98) \
     X(99, CFishKind86, 99)
 
 // The rows above whose kind is a drawn species (0..24): the arrays that the
@@ -105,5 +108,7 @@
     X(78, CFishSpecies17, 17) \
     X(79, CFishSpecies18, 18) \
     X(80, CFishSpecies19, 19) \
+    X(82, CFishSpecies11, 11) \
+    X(83, CFishSpecies12, 12) \
     X(85, CFishSpecies14, 14) \
     X(89, CFishSpecies16, 16)

@@ -4,6 +4,8 @@
 #include "fish/FishNeverDrawn.h"
 #include "fish/FishSpecies0.h"
 #include "fish/FishSpecies1.h"
+#include "fish/FishSpecies11.h"
+#include "fish/FishSpecies12.h"
 #include "fish/FishSpecies14.h"
 #include "fish/FishSpecies16.h"
 #include "fish/FishSpecies17.h"

@@ -150,3 +150,20 @@ enum Fish0Table {
     kFish0Pelvic, kFish0Anal, kFish0Tail, kFish0TableCount
 };
 extern const FishPart g_fish0Mesh[kFish0TableCount];
+
+// Species 11: body 6 x 17; upper jaw 3 x 6; lower jaw 4 x 6; dorsal 2 x 9;
+// pectoral 2 x 12; pelvic 2 x 13; anal 2 x 19; tail 2 x 25; eyes 3 x 6
+// closed; barbels 2 x 4; snout strips 2 x 4.
+enum Fish11Table {
+    kFish11Body, kFish11UpperJaw, kFish11LowerJaw, kFish11Dorsal, kFish11Pectoral, kFish11Pelvic,
+    kFish11Anal, kFish11Tail, kFish11Eye, kFish11Barbel, kFish11SnoutStrip, kFish11TableCount
+};
+extern const FishPart g_fish11Mesh[kFish11TableCount];
+
+// Species 12: body 6 x 18; upper head 4 x 6; lower jaw 3 x 6; dorsal 2 x 10;
+// pectoral fans 2 x 20; pelvic 2 x 17; anal 2 x 45; tail 2 x 31; eyes 3 x 9.
+enum Fish12Table {
+    kFish12Body, kFish12UpperHead, kFish12LowerJaw, kFish12Dorsal, kFish12Pectoral, kFish12Pelvic,
+    kFish12Anal, kFish12Tail, kFish12Eye, kFish12TableCount
+};
+extern const FishPart g_fish12Mesh[kFish12TableCount];

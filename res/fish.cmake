@@ -33,6 +33,8 @@ set(TIDELUME_FISH_SPECIES
   18
   19
   20
+  11
+  12
 )
 foreach(species ${TIDELUME_FISH_SPECIES})
   math(EXPR resource_id "10000 + ${species}")

@@ -365,6 +365,8 @@ int main(int argc, char** argv)
         BuildSpecies22(),
         BuildSpecies14(),
         BuildSpecies1(),
+        BuildSpecies11(),
+        BuildSpecies12(),
         BuildSpecies18(),
         BuildSpecies19(),
         BuildSpecies20(),

@@ -197,6 +197,8 @@ Species BuildSpecies17();
 Species BuildSpecies22();
 Species BuildSpecies14();
 Species BuildSpecies1();
+Species BuildSpecies11();
+Species BuildSpecies12();
 Species BuildSpecies18();
 Species BuildSpecies19();
 Species BuildSpecies20();

@@ -514,4 +514,318 @@ Species BuildSpecies20()
     return s;
 }
 
+// ===================================================================================
+// Species 12: deep and narrow, blue with red bars, a tall sail of a dorsal
+// fin, fanning pectorals, long pelvic fins, a long anal fin and a forked tail.
+// ===================================================================================
+
+Species BuildSpecies12()
+{
+    // Stations: 0 at the head, 8 the deepest (its rings are the telling row),
+    // 17 the tail root.
+    const double zt[18] = {0.0639, 0.082, 0.097, 0.108, 0.116, 0.1205, 0.1225, 0.1229, 0.123,
+                           0.118, 0.108, 0.094, 0.078, 0.062, 0.048, 0.036, 0.028, 0.024};
+    const double zb[18] = {-0.0211, -0.036, -0.050, -0.060, -0.067, -0.072, -0.075, -0.0765, -0.0772,
+                           -0.075, -0.069, -0.060, -0.049, -0.037, -0.026, -0.017, -0.012, -0.010};
+    const double w[18] = {0.0333, 0.046, 0.056, 0.063, 0.0675, 0.0705, 0.070, 0.068, 0.0656,
+                          0.062, 0.056, 0.049, 0.041, 0.033, 0.025, 0.018, 0.013, 0.010};
+    // The telling cross-section, rings 1 to 6.
+    const Vec3 row8[6] = {{-0.119, 0, 0.123},       {-0.110, -0.0370, 0.101}, {-0.110, -0.0590, 0.0520},
+                          {-0.110, -0.0656, -0.00643}, {-0.110, -0.0358, -0.0632}, {-0.110, 0, -0.0772}};
+    const double front[6] = {-0.448, -0.451, -0.455, -0.457, -0.459, -0.458};
+    auto stationX = [](int j) { return j <= 8 ? Mix(-0.459, -0.110, j / 8.0) : Mix(-0.110, 0.333, (j - 8) / 9.0); };
+    Part body = Grid("body", 6, 18, [&](int r, int j) {
+        if (j == 8)
+            return row8[r];
+        const double yr = -row8[r].y / 0.0656, zr = (row8[r].z + 0.0772) / (0.123 + 0.0772);
+        const double x = j == 0 ? front[r] : stationX(j) + (r == 0 ? -0.009 * std::sin(kPi * j / 17.0) : 0.0);
+        return Vec3{x, -w[j] * yr, Mix(zb[j], zt[j], zr)};
+    });
+    GridNormals(body.rings);
+    auto station0 = [&](int ring) { return body.rings[ring][0].p; };
+
+    // Upper head: rings from the lip (1) to the top midline (4), each ending
+    // on the body's station 0 (rings 4, 3, 2, 1).
+    Part upperHead = Grid("upper head", 4, 6, [&](int r, int j) {
+        const Vec3 e = station0(3 - r);
+        const Vec3 snout{-0.5 + 0.004 * r, -0.004 * (3 - r) / 3.0, Mix(-0.006, 0.012, r / 3.0)};
+        const double t = j / 5.0;
+        return Vec3{Mix(snout.x, e.x, Ease(t) * 0.6 + t * 0.4), Mix(snout.y, e.y, std::sin(t * kPi / 2)),
+                    Mix(snout.z, e.z, std::sin(t * kPi / 2))};
+    });
+    GridNormals(upperHead.rings);
+    // Lower jaw: lip (1) to chin midline (3), ending on station 0 rings 4 to
+    // 6; the chin's last two points coincide.
+    Part lowerJaw = Grid("lower jaw", 3, 6, [&](int r, int j) {
+        const Vec3 e = station0(3 + r);
+        const Vec3 tip{-0.495 + 0.003 * r, -0.004 * (2 - r) / 2.0, Mix(-0.004, -0.012, r / 2.0)};
+        const double t = r == 2 ? std::min(j / 4.0, 1.0) : j / 5.0;
+        return Vec3{Mix(tip.x, e.x, t), Mix(tip.y, e.y, std::sin(t * kPi / 2)), Mix(tip.z, e.z, t)};
+    });
+    GridNormals(lowerJaw.rings);
+
+    // Dorsal sail: four base points held 3, 2, 2 and 3 times.
+    std::vector<Vec3> dorsalBase;
+    const double baseX[4] = {-0.119, -0.055, 0.005, 0.0687};
+    const int holds[4] = {3, 2, 2, 3};
+    for (int i = 0; i < 4; ++i)
+        for (int h = 0; h < holds[i]; ++h)
+            dorsalBase.push_back({baseX[i], -0.00025, Mix(0.1205, 0.0977, i / 3.0)});
+    Part dorsalFin = Fin("dorsal fin", dorsalBase,
+                         SampleCurve({{-0.112, -0.0018, 0.170}, {-0.085, -0.0018, 0.262},
+                                      {-0.030, -0.0018, 0.240}, {0.025, -0.0018, 0.190},
+                                      {0.0687, -0.0018, 0.118}},
+                                     10),
+                         true, {0, -1, 0});
+    FitXZ(dorsalFin, -0.119, 0.0687, 0.0977, 0.262);
+    // Pectoral fans: two base points, ten edge points each.
+    std::vector<Vec3> pectoralBase;
+    for (int j = 0; j < 20; ++j)
+        pectoralBase.push_back(j < 10 ? Vec3{-0.300, -0.0421, -0.018} : Vec3{-0.288, -0.0421, -0.042});
+    Part pectoral = Fin("pectoral fans", pectoralBase,
+                        SampleCurve({{-0.316, -0.070, 0.0267}, {-0.290, -0.130, 0.020},
+                                     {-0.235, -0.175, -0.010}, {-0.190, -0.150, -0.045},
+                                     {-0.160, -0.090, -0.0666}},
+                                    20),
+                        false, {0, 0, 1});
+    FitXZ(pectoral, -0.316, -0.16, -0.0666, 0.0267);
+    FitY(pectoral, 0.0421, 0.175);
+    SheetNormals(pectoral, {0, -0.3, 1});
+    std::vector<Vec3> pelvicBase;
+    for (int j = 0; j < 17; ++j)
+        pelvicBase.push_back(j < 8 ? Vec3{-0.092, -0.0228, -0.062} : Vec3{-0.072, -0.0228, -0.0593});
+    Part pelvic = Fin("pelvic fins", pelvicBase,
+                      SampleCurve({{-0.0992, -0.030, -0.080}, {-0.060, -0.060, -0.120},
+                                   {0.000, -0.090, -0.150}, {0.032, -0.107, -0.161},
+                                   {0.000, -0.070, -0.120}, {-0.050, -0.035, -0.075}},
+                                  17),
+                      false, {0, -1, 0});
+    FitXZ(pelvic, -0.0992, 0.032, -0.161, -0.0593);
+    FitY(pelvic, 0.0228, 0.107);
+    SheetNormals(pelvic, {0, -1, -0.3});
+    // Anal fin, rear to front: base stations 14, 13, 12 and 11.
+    std::vector<Vec3> analBase;
+    const int analHolds[4] = {11, 11, 11, 12};
+    for (int i = 0; i < 4; ++i)
+        for (int h = 0; h < analHolds[i]; ++h)
+            analBase.push_back({stationX(14 - i), -0.00025, zb[14 - i] + 0.016});
+    Part anal = Fin("anal fin", analBase,
+                    SampleCurve({{0.319, -0.00256, -0.040}, {0.260, -0.00256, -0.150},
+                                 {0.170, -0.00256, -0.261}, {0.090, -0.00256, -0.200},
+                                 {0.0253, -0.00256, -0.080}},
+                                45),
+                    true, {0, -1, 0});
+    FitXZ(anal, 0.0253, 0.319, -0.261, -0.00948);
+    Part tail = Fin("tail fin", Polyline({{0.269, -0.00025, 0.030}, {0.284, -0.00025, -0.014}}, 31),
+                    SampleCurve({{0.286, -0.00354, 0.036}, {0.400, -0.00354, 0.120},
+                                 {0.500, -0.00354, 0.173}, {0.445, -0.00354, 0.085},
+                                 {0.405, -0.00354, 0.028}, {0.450, -0.00354, -0.032},
+                                 {0.490, -0.00354, -0.0805}, {0.385, -0.00354, -0.052},
+                                 {0.286, -0.00354, -0.018}},
+                                31),
+                    false, {0, -1, 0});
+    FitXZ(tail, 0.269, 0.5, -0.0805, 0.173);
+    const double ex0 = -0.443, ex1 = -0.397, ez0 = 0.014, ez1 = 0.0588;
+    Part eye{"eyes",
+             {RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0276, 8, true)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.042, 8, true, 0.6)),
+              RingOf(Repeat({(ex0 + ex1) / 2, -0.0498, (ez0 + ez1) / 2}, 9))},
+             {},
+             {}};
+    EyeNormals(eye, {(ex0 + ex1) / 2, 0.0, (ez0 + ez1) / 2});
+
+    Species s;
+    s.number = 12;
+    s.parts = {body, upperHead, lowerJaw, dorsalFin, pectoral, pelvic, anal, tail, eye};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.0541, 0.993, 1.34, 1.70);
+    AssignUv(p[1], 0.00586, 0.0672, 1.48, 1.59);
+    AssignUv(p[2], 0.0116, 0.0561, 1.44, 1.50);
+    AssignUv(p[3], 0.00586, 0.324, 1.71, 1.99);
+    AssignUv(p[4], 0.342, 0.725, 1.71, 1.99);
+    AssignUv(p[5], 0.736, 0.993, 1.71, 1.96);
+    AssignUv(p[6], 0.62, 0.994, 1.01, 1.33);
+    AssignUv(p[7], 0.314, 0.608, 1.01, 1.33);
+    AssignUv(p[8], 0.00914, 0.3, 1.01, 1.29);
+    s.paintOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    s.ground = Rgb8(60, 85, 195);
+
+    std::vector<Vec2> dorsal, ventral;
+    for (int j = 0; j < 18; ++j) {
+        dorsal.push_back({stationX(j), zt[j]});
+        ventral.push_back({stationX(j), zb[j]});
+    }
+    const Part eyePart = p[8];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb blue = Rgb8(52, 78, 196), pale = Rgb8(176, 196, 240), red = Rgb8(214, 58, 44);
+        const Rgb fin = Rgb8(66, 98, 204), finEdge = Rgb8(200, 60, 60);
+        switch (table) {
+        case 0: case 1: case 2: {
+            const double h = HeightIn(dorsal, ventral, std::clamp(x, -0.459, 0.333), z);
+            Rgb c = MixRgb(pale, blue, Smooth(0.1, 0.55, h));
+            // Six red bars across the flank.
+            const double bars = (x + 0.36) / 0.11;
+            const double f = bars - std::floor(bars);
+            if (table == 0 && x > -0.37 && x < 0.30)
+                c = MixRgb(c, red, (1.0 - Smooth(0.18, 0.30, std::fabs(f - 0.5))) * 0.9);
+            return c;
+        }
+        case 3: return FinColor(fin, finEdge, Frac(z, 0.0977, 0.262), Frac(x, -0.119, 0.0687), 6, 0.75);
+        case 4: return FinColor(Rgb8(120, 150, 225), Rgb8(90, 120, 220), 0.3, Frac(x, -0.316, -0.16), 6, 0.9);
+        case 5: return FinColor(fin, finEdge, Frac(-z, 0.0593, 0.161), Frac(x, -0.0992, 0.032), 4, 0.7);
+        case 6: return FinColor(fin, finEdge, Frac(-z, 0.00948, 0.261), Frac(x, 0.0253, 0.319), 9, 0.75);
+        case 7: return FinColor(fin, finEdge, Frac(x, 0.269, 0.5), Frac(z, -0.0805, 0.173), 9, 0.7);
+        case 8: return EyeColor(eyePart, x, z, Rgb8(220, 170, 60), Rgb8(40, 60, 150));
+        default: return blue;
+        }
+    };
+    return s;
+}
+
+// ===================================================================================
+// Species 11: long and slender with a pointed snout and barbels, grey-green
+// with pale spots along the back, a long anal fin and a small tail fin.
+// ===================================================================================
+
+Species BuildSpecies11()
+{
+    const std::vector<Vec2> dorsalLine = SmoothLine({{-0.453, 0.018}, {-0.40, 0.040}, {-0.30, 0.062},
+                                                     {-0.20, 0.0713}, {-0.05, 0.066}, {0.10, 0.054},
+                                                     {0.25, 0.040}, {0.36, 0.025}, {0.426, 0.018}});
+    const std::vector<Vec2> ventralLine = SmoothLine({{-0.453, -0.022}, {-0.40, -0.042}, {-0.28, -0.060},
+                                                      {-0.15, -0.0653}, {0.00, -0.060}, {0.15, -0.048},
+                                                      {0.28, -0.032}, {0.36, -0.018}, {0.426, -0.012}});
+    std::vector<Vec2> dorsal, ventral;
+    for (int k = 0; k < 17; ++k) {
+        const double x = Mix(-0.453, 0.426, k / 16.0);
+        dorsal.push_back({x, Profile(dorsalLine, x)});
+        ventral.push_back({x, Profile(ventralLine, x)});
+    }
+    const std::vector<double> width = {0.55, 0.72, 0.86, 0.95, 1.0, 1.0, 0.97, 0.92, 0.86,
+                                       0.79, 0.71, 0.62, 0.53, 0.44, 0.36, 0.29, 0.24};
+    const std::vector<double> rings = Angles(0, 180, 6);
+    Part body = Loft("body", BodySections(dorsal, ventral, width, 0.0729, rings), rings);
+
+    // Jaws: a long pointed snout in two halves; columns from the tip back.
+    Part upperJaw = Grid("upper jaw", 3, 6, [](int r, int c) {
+        const double t = c / 5.0, a = r / 2.0 * kPi / 2;
+        const double w = Mix(0.010, 0.0471, t), zl = Mix(0.004, -0.00165, t), zt = Mix(0.012, 0.045, t);
+        return Vec3{Mix(-0.485, -0.435, t), -w * std::cos(a), Mix(zl, zt, std::sin(a))};
+    });
+    GridNormals(upperJaw.rings);
+    Part lowerJaw = Grid("lower jaw", 4, 6, [](int r, int c) {
+        const double t = c / 5.0, a = r / 3.0 * kPi / 2;
+        const double w = Mix(0.008, 0.048, t), zl = Mix(0.002, 0.0201, t), zb = Mix(-0.006, -0.0297, t);
+        return Vec3{Mix(-0.5, -0.435, t), -w * std::cos(a), Mix(zl, zb, std::sin(a))};
+    });
+    GridNormals(lowerJaw.rings);
+
+    Part dorsalFin = Fin("dorsal fin", AlongMidline(dorsal, -0.204, -0.131, 9, -0.004, -0.00025),
+                         SampleCurve({{-0.204, -0.000854, 0.080}, {-0.192, -0.000854, 0.112},
+                                      {-0.165, -0.000854, 0.100}, {-0.131, -0.000854, 0.074}},
+                                     9),
+                         false, {0, -1, 0});
+    FitXZ(dorsalFin, -0.204, -0.131, 0.0672, 0.112);
+    Part pectoral = Fin("pectoral fins", Polyline({{-0.285, -0.0627, 0.010}, {-0.250, -0.0627, -0.020}}, 12),
+                        SampleCurve({{-0.294, -0.080, 0.030}, {-0.270, -0.130, 0.0419},
+                                     {-0.235, -0.157, 0.010}, {-0.210, -0.140, -0.025},
+                                     {-0.201, -0.090, -0.0434}},
+                                    12),
+                        false, {0, 0, 1});
+    FitXZ(pectoral, -0.294, -0.201, -0.0434, 0.0419);
+    FitY(pectoral, 0.0627, 0.157);
+    SheetNormals(pectoral, {0, -0.3, 1});
+    Part pelvic = Fin("pelvic fins", Polyline({{-0.160, -0.0164, -0.0506}, {-0.125, -0.0164, -0.053}}, 13),
+                      SampleCurve({{-0.169, -0.025, -0.070}, {-0.150, -0.050, -0.100},
+                                   {-0.125, -0.0679, -0.112}, {-0.108, -0.050, -0.085}},
+                                  13),
+                      false, {0, -1, 0});
+    FitXZ(pelvic, -0.169, -0.108, -0.112, -0.0506);
+    FitY(pelvic, 0.0164, 0.0679);
+    SheetNormals(pelvic, {0, -1, -0.3});
+    Part anal = Fin("anal fin", AlongMidline(ventral, -0.12, 0.433, 19, 0.006, 0.00025, -1, 0.00421),
+                    SampleCurve({{-0.120, 0.00178, -0.075}, {-0.060, 0.00178, -0.0989},
+                                 {0.080, 0.00178, -0.090}, {0.220, 0.00178, -0.070},
+                                 {0.350, 0.00178, -0.045}, {0.433, 0.00178, -0.012}},
+                                19),
+                    true, {0, 1, 0});
+    FitXZ(anal, -0.12, 0.433, -0.0989, 0.00421);
+    Part tail = Fin("tail fin", Polyline({{0.387, -0.00025, 0.022}, {0.392, -0.00025, -0.006}}, 25),
+                    SampleCurve({{0.396, -0.00158, 0.030}, {0.450, -0.00158, 0.0589},
+                                 {0.500, -0.00158, 0.052}, {0.470, -0.00158, 0.020},
+                                 {0.500, -0.00158, -0.012}, {0.450, -0.00158, -0.024},
+                                 {0.396, -0.00158, -0.010}},
+                                25),
+                    false, {0, -1, 0});
+    FitXZ(tail, 0.387, 0.5, -0.024, 0.0589);
+    const double ex0 = -0.431, ex1 = -0.409, ez0 = 0.00271, ez1 = 0.0256;
+    Part eye{"eyes",
+             {RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.039, 5, true)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.050, 5, true, 0.6)),
+              RingOf(Repeat({(ex0 + ex1) / 2, -0.0557, (ez0 + ez1) / 2}, 6))},
+             {},
+             {}};
+    EyeNormals(eye, {(ex0 + ex1) / 2, -0.02, (ez0 + ez1) / 2});
+    // Barbels: thin strips out from the snout's side, bending down.
+    Part barbel = Fin("barbels", {{-0.440, -0.0406, 0.010}, {-0.425, -0.075, -0.005}, {-0.400, -0.112, -0.025}, {-0.370, -0.149, -0.0499}},
+                      {{-0.455, -0.0406, 0.015}, {-0.440, -0.075, 0.000}, {-0.410, -0.112, -0.020}, {-0.363, -0.149, -0.046}},
+                      true, {0, 0, 1});
+    FitXZ(barbel, -0.455, -0.363, -0.0499, 0.015);
+    FitY(barbel, 0.0406, 0.149);
+    Part snoutStrip = Fin("snout strips", {{-0.462, -0.0241, -0.0185}, {-0.464, -0.027, -0.030}, {-0.468, -0.030, -0.044}, {-0.472, -0.0341, -0.058}},
+                          {{-0.457, -0.0241, -0.019}, {-0.460, -0.027, -0.031}, {-0.466, -0.030, -0.045}, {-0.475, -0.0341, -0.058}},
+                          true, {-1, 0, 0});
+    FitXZ(snoutStrip, -0.475, -0.457, -0.058, -0.0185);
+    FitY(snoutStrip, 0.0241, 0.0341);
+
+    Species s;
+    s.number = 11;
+    s.parts = {body, upperJaw, lowerJaw, dorsalFin, pectoral, pelvic, anal, tail, eye, barbel, snoutStrip};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.0559, 0.994, 1.35, 1.59);
+    AssignUv(p[1], 0.0215, 0.0752, 1.46, 1.54);
+    AssignUv(p[2], 0.00586, 0.0754, 1.41, 1.5);
+    AssignUv(p[3], 0.00586, 0.321, 1.6, 1.79);
+    AssignUv(p[4], 0.00586, 0.422, 1.01, 1.33, 1);
+    AssignUv(p[5], 0.846, 0.994, 1.6, 1.8);
+    AssignUv(p[6], 0.00586, 0.994, 1.81, 1.99);
+    AssignUv(p[7], 0.548, 0.994, 1.01, 1.33);
+    AssignUv(p[8], 0.334, 0.529, 1.6, 1.79);
+    AssignUv(p[9], 0.552, 0.682, 1.73, 1.79, 1);
+    AssignUv(p[10], 0.463, 0.529, 1.16, 1.3);
+    s.paintOrder = {0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10};
+    s.ground = Rgb8(120, 132, 122);
+
+    const Part eyePart = p[8];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb back = Rgb8(92, 108, 98), flank = Rgb8(150, 160, 148), belly = Rgb8(214, 214, 202);
+        const Rgb spot = Rgb8(228, 228, 212), fin = Rgb8(112, 122, 112);
+        switch (table) {
+        case 0: case 1: case 2: {
+            const double bx = std::clamp(x, -0.453, 0.426);
+            const double h = HeightIn(dorsal, ventral, bx, z);
+            Rgb c = MixRgb(belly, flank, Smooth(0.15, 0.45, h));
+            c = MixRgb(c, back, Smooth(0.6, 0.9, h));
+            // A row of pale plates along the back and a second along the flank.
+            for (double row : {0.82, 0.55}) {
+                const double g = (bx + 0.40) / 0.055;
+                const double fx = g - std::floor(g) - 0.5, fz = (h - row) / 0.07;
+                if (table == 0 && bx > -0.40 && bx < 0.36 && fx * fx / 0.09 + fz * fz < 1.0)
+                    c = MixRgb(c, spot, 0.75);
+            }
+            return c;
+        }
+        case 3: return FinColor(fin, Rgb8(70, 80, 72), Frac(z, 0.0672, 0.112), Frac(x, -0.204, -0.131), 4, 0.7);
+        case 4: return FinColor(Rgb8(140, 150, 138), Rgb8(96, 106, 98), 0.3, Frac(x, -0.294, -0.201), 5, 0.9);
+        case 5: return FinColor(Rgb8(160, 168, 156), fin, Frac(-z, 0.0506, 0.112), Frac(x, -0.169, -0.108), 3, 0.7);
+        case 6: return FinColor(Rgb8(150, 160, 148), Rgb8(90, 100, 92), Frac(-z, -0.004, 0.0989), Frac(x, -0.12, 0.433), 12, 0.75);
+        case 7: return FinColor(fin, Rgb8(70, 80, 72), Frac(x, 0.387, 0.5), Frac(z, -0.024, 0.0589), 8, 0.7);
+        case 8: return EyeColor(eyePart, x, z, Rgb8(200, 180, 110), Rgb8(70, 80, 72));
+        case 9: case 10: return Rgb8(170, 170, 150);
+        default: return flank;
+        }
+    };
+    return s;
+}
+
 } // namespace fishgen

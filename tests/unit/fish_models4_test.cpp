@@ -2,6 +2,8 @@
 // Draw emits, the animation that shows in them, and their mesh tables'
 // layouts, extents and texture regions.
 #include "fish/FishMeshData.h"
+#include "fish/FishSpecies11.h"
+#include "fish/FishSpecies12.h"
 #include "fish/FishSpecies18.h"
 #include "fish/FishSpecies19.h"
 #include "fish/FishSpecies20.h"
@@ -63,6 +65,8 @@ TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
         bool ramps;
         float speed;
     } cases[] = {
+        {"11", [] { return std::make_unique<CFishSpecies11>(); }, true, 0.05f},
+        {"12", [] { return std::make_unique<CFishSpecies12>(); }, true, 0.05f},
         {"18", [] { return std::make_unique<CFishSpecies18>(); }, true, 0.05f},
         {"19", [] { return std::make_unique<CFishSpecies19>(); }, true, 0.05f},
         {"20", [] { return std::make_unique<CFishSpecies20>(); }, false, 0.1f},
@@ -111,6 +115,13 @@ TEST(FishModels4, EachDrawEmitsTheVerticesItsTablesGive)
         std::function<std::vector<size_t>()> blocks;
         size_t vertices, strips;
     } cases[] = {
+        // 340 body, 48 + 72 jaws, 18 dorsal, 48 pectoral, 52 pelvic, 38 anal,
+        // 50 tail, 48 eyes, 16 barbels, 16 snout strips.
+        {"11", [] { return Blocks<CFishSpecies11>(); }, 746, 10 + 4 + 6 + 1 + 2 + 2 + 1 + 1 + 4 + 2 + 2},
+        // 360 body, 72 upper head, 48 lower jaw, 20 dorsal, 80 pectoral, 68
+        // pelvic, 90 anal, 62 tail, 72 eyes.
+        {"12", [] { return Blocks<CFishSpecies12>(); }, 872, 10 + 6 + 4 + 1 + 2 + 2 + 1 + 1 + 4},
+        {"12 variant 1", [] { return Blocks<CFishSpecies12>(1); }, 872, 31},
         // 300 body, 60 + 48 jaws, 16 dorsal, 44 pectoral, 40 pelvic, 28 anal,
         // 30 tail, 72 head patches.
         {"18", [] { return Blocks<CFishSpecies18>(); }, 638, 10 + 6 + 4 + 1 + 2 + 2 + 1 + 1 + 4},
@@ -137,6 +148,50 @@ TEST(FishModels4, EachDrawEmitsTheVerticesItsTablesGive)
     }
     EXPECT_EQ(Sum(Blocks<CFishSpecies18>(0, 120)), 638u);
     EXPECT_EQ(Sum(Blocks<CFishSpecies20>(0, 90)), 764u);
+}
+
+TEST(FishModels4, Species11NeitherTiltsNorWanders)
+{
+    auto fish = Placed<CFishSpecies11>();
+    fish.m_targetPitch = 30.0f;
+    fish.m_wanderFrames = 1000;
+    const float heading = fish.m_targetHeading;
+    CRecordingSink sink;
+    for (int i = 0; i < 5; ++i)
+        fish.Draw(0);
+    EXPECT_EQ(fish.m_pitch, 0.0f);
+    EXPECT_EQ(fish.m_wanderFrames, 1000);
+    EXPECT_EQ(fish.m_targetHeading, heading);
+    EXPECT_GT(fish.m_position[1], 0.0f); // it still climbs by its target pitch
+    EXPECT_EQ(sink.Count(GLOp::Rotate), 5u);  // only the upright turn
+    // Two flip calls a frame: with the counter at 50 the toggle flips in the
+    // first frame's second call.
+    auto jaws = Placed<CFishSpecies11>();
+    jaws.m_waves[1].m_counter = 50;
+    jaws.m_swimToggle = true;
+    jaws.Draw(0);
+    EXPECT_FALSE(jaws.m_swimToggle);
+    EXPECT_EQ(jaws.m_waves[1].m_counter, 0);
+}
+
+TEST(FishModels4, Species12Variant1NotchesFourFins)
+{
+    auto a = Placed<CFishSpecies12>(2), b = Placed<CFishSpecies12>(2);
+    CRecordingSink sink;
+    a.Draw(0);
+    const auto plain = sink.Vertices();
+    sink.Clear();
+    b.Draw(1);
+    const auto notched = sink.Vertices();
+    ASSERT_EQ(plain.size(), notched.size());
+    // Dorsal edge: odd points up by 0.03 x s.
+    const size_t dorsal = 360 + 72 + 48;
+    for (int j = 0; j < 10; ++j)
+        EXPECT_NEAR(notched[dorsal + 2 * j + 1].position[2] - plain[dorsal + 2 * j + 1].position[2], j % 2 ? 0.06f : 0.0f, 1e-5f);
+    // Tail edge: odd points back by 0.1 x s.
+    const size_t tail = dorsal + 20 + 80 + 68 + 90;
+    for (int j = 0; j < 31; ++j)
+        EXPECT_NEAR(notched[tail + 2 * j].position[0] - plain[tail + 2 * j].position[0], j % 2 ? 0.2f : 0.0f, 1e-5f);
 }
 
 TEST(FishModels4, Species18MouthOpensWhileTheToggleIsClear)
@@ -255,7 +310,29 @@ TEST(FishModels4, MeshTablesHaveTheirLayoutsExtentsAndTextureRegions)
     const FishPart* m18 = g_fish18Mesh;
     const FishPart* m19 = g_fish19Mesh;
     const FishPart* m20 = g_fish20Mesh;
+    const FishPart* m11 = g_fish11Mesh;
+    const FishPart* m12 = g_fish12Mesh;
     const PartSpec specs[] = {
+        {"11 body", m11[kFish11Body], Rings(6, 17), -0.453f, 0.426f, -0.0729f, 0, -0.0653f, 0.0713f, 0.0559f, 0.994f, 1.35f, 1.59f},
+        {"11 upper jaw", m11[kFish11UpperJaw], Rings(3, 6), -0.485f, -0.435f, -0.0471f, 0, -0.00165f, 0.045f, 0.0215f, 0.0752f, 1.46f, 1.54f},
+        {"11 lower jaw", m11[kFish11LowerJaw], Rings(4, 6), -0.5f, -0.435f, -0.048f, 0, -0.0297f, 0.0201f, 0.00586f, 0.0754f, 1.41f, 1.5f},
+        {"11 dorsal", m11[kFish11Dorsal], Rings(2, 9), -0.204f, -0.131f, -0.000854f, -0.00025f, 0.0672f, 0.112f, 0.00586f, 0.321f, 1.6f, 1.79f},
+        {"11 pectoral", m11[kFish11Pectoral], Rings(2, 12), -0.294f, -0.201f, -0.157f, -0.0627f, -0.0434f, 0.0419f, 0.00586f, 0.422f, 1.01f, 1.33f},
+        {"11 pelvic", m11[kFish11Pelvic], Rings(2, 13), -0.169f, -0.108f, -0.0679f, -0.0164f, -0.112f, -0.0506f, 0.846f, 0.994f, 1.6f, 1.8f},
+        {"11 anal", m11[kFish11Anal], Rings(2, 19), -0.12f, 0.433f, 0.00025f, 0.00178f, -0.0989f, 0.00421f, 0.00586f, 0.994f, 1.81f, 1.99f},
+        {"11 tail", m11[kFish11Tail], Rings(2, 25), 0.387f, 0.5f, -0.00158f, -0.00025f, -0.024f, 0.0589f, 0.548f, 0.994f, 1.01f, 1.33f},
+        {"11 eyes", m11[kFish11Eye], Rings(3, 6), -0.431f, -0.409f, -0.0557f, -0.039f, 0.00271f, 0.0256f, 0.334f, 0.529f, 1.6f, 1.79f},
+        {"11 barbels", m11[kFish11Barbel], Rings(2, 4), -0.455f, -0.363f, -0.149f, -0.0406f, -0.0499f, 0.015f, 0.552f, 0.682f, 1.73f, 1.79f},
+        {"11 snout strips", m11[kFish11SnoutStrip], Rings(2, 4), -0.475f, -0.457f, -0.0341f, -0.0241f, -0.058f, -0.0185f, 0.463f, 0.529f, 1.16f, 1.3f},
+        {"12 body", m12[kFish12Body], Rings(6, 18), -0.459f, 0.333f, -0.0705f, 0, -0.0772f, 0.123f, 0.0541f, 0.993f, 1.34f, 1.70f},
+        {"12 upper head", m12[kFish12UpperHead], Rings(4, 6), -0.5f, -0.448f, -0.0333f, 0, -0.006f, 0.0639f, 0.00586f, 0.0672f, 1.48f, 1.59f},
+        {"12 lower jaw", m12[kFish12LowerJaw], Rings(3, 6), -0.495f, -0.457f, -0.0333f, 0, -0.0211f, 0.00892f, 0.0116f, 0.0561f, 1.44f, 1.50f},
+        {"12 dorsal", m12[kFish12Dorsal], Rings(2, 10), -0.119f, 0.0687f, -0.0018f, -0.00025f, 0.0977f, 0.262f, 0.00586f, 0.324f, 1.71f, 1.99f},
+        {"12 pectoral", m12[kFish12Pectoral], Rings(2, 20), -0.316f, -0.16f, -0.175f, -0.0421f, -0.0666f, 0.0267f, 0.342f, 0.725f, 1.71f, 1.99f},
+        {"12 pelvic", m12[kFish12Pelvic], Rings(2, 17), -0.0992f, 0.032f, -0.107f, -0.0228f, -0.161f, -0.0593f, 0.736f, 0.993f, 1.71f, 1.96f},
+        {"12 anal", m12[kFish12Anal], Rings(2, 45), 0.0253f, 0.319f, -0.00256f, -0.00025f, -0.261f, -0.00948f, 0.62f, 0.994f, 1.01f, 1.33f},
+        {"12 tail", m12[kFish12Tail], Rings(2, 31), 0.269f, 0.5f, -0.00354f, -0.00025f, -0.0805f, 0.173f, 0.314f, 0.608f, 1.01f, 1.33f},
+        {"12 eyes", m12[kFish12Eye], Rings(3, 9), -0.443f, -0.397f, -0.0498f, -0.0276f, 0.014f, 0.0588f, 0.00914f, 0.3f, 1.01f, 1.29f},
         {"18 body", m18[kFish18Body], Rings(6, 15), -0.457f, 0.334f, -0.0559f, 0, -0.116f, 0.095f, 0.0563f, 0.993f, 1.35f, 1.73f},
         {"18 upper jaw", m18[kFish18UpperJaw], Rings(4, 5), -0.487f, -0.444f, -0.0326f, 0, 0.0159f, 0.0617f, 0.0208f, 0.0719f, 1.58f, 1.67f},
         {"18 lower jaw", m18[kFish18LowerJaw], Rings(3, 6), -0.5f, -0.449f, -0.0326f, 0, -0.021f, 0.0468f, 0.00586f, 0.0657f, 1.52f, 1.63f},
@@ -331,6 +408,19 @@ TEST(FishModels4, MeshTablesHaveTheirLayoutsExtentsAndTextureRegions)
         EXPECT_NEAR(m20[kFish20Tail].At(j, 9).z, -0.0428f, 1e-6f);
         EXPECT_EQ(m20[kFish20Tail].At(4, j).y, m20[kFish20Tail].At(0, j).y);
     }
+    // Species 12's telling row: the deepest cross-section, station 8.
+    const float row8[6][3] = {{-0.119f, 0, 0.123f}, {-0.110f, -0.0370f, 0.101f}, {-0.110f, -0.0590f, 0.0520f},
+                              {-0.110f, -0.0656f, -0.00643f}, {-0.110f, -0.0358f, -0.0632f}, {-0.110f, 0, -0.0772f}};
+    for (int r = 0; r < 6; ++r) {
+        EXPECT_EQ(m12[kFish12Body].At(r, 8).x, row8[r][0]) << r;
+        EXPECT_EQ(m12[kFish12Body].At(r, 8).y, row8[r][1]) << r;
+        EXPECT_EQ(m12[kFish12Body].At(r, 8).z, row8[r][2]) << r;
+    }
+    // Its head parts end on the body's station 0.
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(m12[kFish12UpperHead].At(r, 5).z, m12[kFish12Body].At(3 - r, 0).z) << r;
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(m12[kFish12LowerJaw].At(r, 5).y, m12[kFish12Body].At(3 + r, 0).y) << r;
     // Species 19's flap base: four points, each three times.
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(m19[kFish19Pectoral].At(1, k).x, m19[kFish19Pectoral].At(1, k / 3 * 3).x);

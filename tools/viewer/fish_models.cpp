@@ -5,6 +5,8 @@
 //   fishN-turn   turning toward the viewer, the body curved
 //   fishN-head   the head close up
 #include "fish/FishSpecies1.h"
+#include "fish/FishSpecies11.h"
+#include "fish/FishSpecies12.h"
 #include "fish/FishSpecies14.h"
 #include "fish/FishSpecies16.h"
 #include "fish/FishSpecies17.h"
@@ -94,6 +96,7 @@ const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<C
                           RegisterSpecies<CFishSpecies7>(7) &&
                           RegisterSpecies<CFishSpecies2>(2) &&
                           RegisterSpecies<CFishSpecies16>(16) &&
-                          RegisterSpecies<CFishSpecies0>(0);
+                          RegisterSpecies<CFishSpecies0>(0) &&
+                          RegisterSpecies<CFishSpecies11>(11) && RegisterSpecies<CFishSpecies12>(12);
 
 } // namespace
