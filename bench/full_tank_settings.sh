@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the full tank's settings file into the private folder under $1:
-# every plant on, 50 fish spread over the species given in BENCH_SPECIES
-# (default: every species that can be drawn), bubbles at their default.
+# every plant on, BENCH_FISH fish (default 50) spread over the species given
+# in BENCH_SPECIES (default: every species that can be drawn), bubbles at
+# their default.
 # usage: bench/full_tank_settings.sh CACHE_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +15,8 @@ fi
 {
   echo "[Fish Number]"
   set -- $BENCH_SPECIES
-  per=$((50 / $#)); extra=$((50 % $#))
+  fish=${BENCH_FISH:-50}
+  per=$((fish / $#)); extra=$((fish % $#))
   for n in $(seq 0 24); do
     count=0
     for s in "$@"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Memory soak: the full tank (50 fish, every plant, default bubbles) runs under
-# Xvfb while the Feed Fish tool drops food every few seconds; the program's
-# resident memory is printed at the start, every minute and at the end.
+# Memory soak: the full tank (50 fish over every built species, every plant,
+# default bubbles) runs under Xvfb while the Feed Fish tool drops food every
+# few seconds; the program's resident memory is printed at the start, every minute and at the end.
 # usage: tools/soak_feeding.sh [BUILD_DIR] [MINUTES] [EVERY_SECONDS] [FISH]
 #   MINUTES 30, EVERY_SECONDS 3 (0: no food at all, for comparison), FISH 50
 #   (0: no fish at all)
@@ -29,24 +29,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$work/cache/tidelume"
-{
-  echo "[Fish Number]"
-  set -- 3 5 6 17 23 24
-  per=$((FISH / $#)); extra=$((FISH % $#))
-  for n in $(seq 0 24); do
-    count=0
-    for s in "$@"; do
-      if [ "$s" -eq "$n" ]; then
-        count=$per
-        if [ "$extra" -gt 0 ]; then count=$((count + 1)); extra=$((extra - 1)); fi
-      fi
-    done
-    echo "Fish$n=$count"
-  done
-  echo "[Plants Number]"
-  for n in $(seq 0 16); do echo "Plants$n=1"; done
-} >"$work/cache/tidelume/Tidelume.ini"
+BENCH_FISH=$FISH "$(dirname "$0")/../bench/full_tank_settings.sh" "$work/cache"
 
 XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config TIDELUME_NO_MESSAGE_BOXES=1 \
   ${SOAK_WRAPPER:-} "$BUILD/tidelume" >"$work/program.out" 2>&1 &
