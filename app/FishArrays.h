@@ -40,7 +40,9 @@
     X(35, CFishSpecies9, 9) \
     X(36, CFishSpecies7, 7) \
     X(37, CFishKind37, 37) \
+    X(38, CFishSpecies8, 8) \
     X(39, CFishKind39, 39) \
+    X(40, CFishSpecies8, 40) \
     X(41, CFishSpecies9, 41) \
     X(42, CFishKind37, 42) \
     X(43, CFishSpecies6, 43) \
@@ -105,6 +107,7 @@
     X(30, CFishSpecies6, 6) \
     X(35, CFishSpecies9, 9) \
     X(36, CFishSpecies7, 7) \
+    X(38, CFishSpecies8, 8) \
     X(78, CFishSpecies17, 17) \
     X(79, CFishSpecies18, 18) \
     X(80, CFishSpecies19, 19) \

@@ -21,3 +21,4 @@
 #include "fish/FishSpecies6.h"
 #include "fish/FishSpecies7.h"
 #include "fish/FishSpecies9.h"
+#include "fish/FishSpecies8.h"

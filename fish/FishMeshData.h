@@ -167,3 +167,13 @@ enum Fish12Table {
     kFish12Anal, kFish12Tail, kFish12Eye, kFish12TableCount
 };
 extern const FishPart g_fish12Mesh[kFish12TableCount];
+
+// Species 8: body 5 x 14; upper jaw 4 x 7 and lower jaw 2 x 7, tip first;
+// dorsal 2 x 15 and rear dorsal 2 x 9 (edge first); pectoral 2 x 9; pelvic
+// 2 x 10 (edge first); anal 2 x 10 (edge first); tail 2 x 19 (edge first);
+// eyes 3 x 7 (centre, middle ring, outer ring).
+enum Fish8Table {
+    kFish8Body, kFish8UpperJaw, kFish8LowerJaw, kFish8Dorsal, kFish8RearDorsal, kFish8Pectoral,
+    kFish8Pelvic, kFish8Anal, kFish8Tail, kFish8Eye, kFish8TableCount
+};
+extern const FishPart g_fish8Mesh[kFish8TableCount];

@@ -23,6 +23,7 @@ set(TIDELUME_FISH_SPECIES
   5
   6
   7
+  8
   9
   14
   16

@@ -375,6 +375,7 @@ int main(int argc, char** argv)
         BuildSpecies2(),
         BuildSpecies16(),
         BuildSpecies0(),
+        BuildSpecies8(),
     };
 
     std::ostringstream out;

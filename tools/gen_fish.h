@@ -207,5 +207,6 @@ Species BuildSpecies7();
 Species BuildSpecies2();
 Species BuildSpecies16();
 Species BuildSpecies0();
+Species BuildSpecies8();
 
 } // namespace fishgen

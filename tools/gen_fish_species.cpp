@@ -2177,4 +2177,161 @@ Species BuildSpecies0()
     return s;
 }
 
+
+// ===================================================================================
+// Species 8: deep-bodied and humped, green-gold with five dark bars, a spiny
+// and a soft dorsal fin, orange paired and anal fins and a forked tail.
+// ===================================================================================
+
+Species BuildSpecies8()
+{
+    std::vector<Vec2> dorsal, ventral;
+    const double top[14] = {0.0721, 0.1150, 0.1500, 0.1760, 0.1920, 0.1959, 0.1900,
+                            0.1730, 0.1480, 0.1180, 0.0880, 0.0620, 0.0470, 0.0430};
+    const double bottom[14] = {-0.0830, -0.1100, -0.1300, -0.1410, -0.1441, -0.1420, -0.1350,
+                               -0.1250, -0.1150, -0.1060, -0.0980, -0.0900, -0.0700, -0.0450};
+    for (int c = 0; c < 14; ++c) {
+        const double x = c == 0 ? -0.3895 : c == 13 ? 0.3002 : -0.3895 + 0.0530 * c;
+        dorsal.push_back({x, top[c]});
+        ventral.push_back({x, bottom[c]});
+    }
+    const std::vector<double> width = {0.55, 0.75, 0.90, 0.98, 1.0, 0.98, 0.92,
+                                       0.82, 0.70, 0.56, 0.42, 0.30, 0.20, 0.15};
+    const std::vector<double> rings = Angles(0, 180, 5);
+    const std::vector<Section> sections = BodySections(dorsal, ventral, width, 0.06613, rings);
+    Part body = Loft("body", sections, rings);
+
+    // Jaws, tip column first, closing onto the body's first section.
+    const std::vector<double> upperRings = Degrees({0, 45, 90, 115});
+    const std::vector<double> lowerRings = Degrees({115, 180});
+    const Section upperTip{-0.4985, 0.0000, -0.4985, -0.0851, 0.012};
+    const Section lowerTip{-0.5000, 0.0722, -0.5000, -0.0600, 0.010};
+    Part upperJaw = Loft("upper jaw", CapSections(sections[0], upperTip, 7, true), upperRings);
+    FitXZ(upperJaw, -0.4985, -0.3875, -0.06052, 0.07212);
+    FitY(upperJaw, 0.0, 0.05601);
+    Part lowerJaw = Loft("lower jaw", CapSections(sections[0], lowerTip, 7, true), lowerRings);
+    FitXZ(lowerJaw, -0.5000, -0.3883, -0.08272, -0.02181);
+    FitY(lowerJaw, 0.0, 0.05214);
+
+    // Spiny dorsal with a tall front, soft rear dorsal; edges first.
+    Part dorsalFin = Fin("dorsal fin", AlongMidline(dorsal, -0.2272, 0.0437, 15, -0.010, -0.0012),
+                         SampleCurve({{-0.2272, -0.0012, 0.205}, {-0.195, -0.0012, 0.2563},
+                                      {-0.130, -0.0012, 0.240}, {-0.050, -0.0012, 0.205},
+                                      {0.0437, -0.0012, 0.150}},
+                                     15),
+                         false, {0, -1, 0});
+    FitXZ(dorsalFin, -0.2272, 0.04371, 0.1253, 0.2563);
+    FitYRange(dorsalFin, -0.001853, -0.00025);
+    Part rearDorsal = Fin("rear dorsal", AlongMidline(dorsal, 0.012, 0.2455, 9, -0.012, -0.0015),
+                          SampleCurve({{0.020, -0.0015, 0.150}, {0.070, -0.0015, 0.1721},
+                                       {0.150, -0.0015, 0.150}, {0.210, -0.0015, 0.100},
+                                       {0.2455, -0.0015, 0.050}},
+                                      9),
+                          false, {0, -1, 0});
+    FitXZ(rearDorsal, 0.01198, 0.2455, 0.02458, 0.1721);
+    FitYRange(rearDorsal, -0.002697, -0.00025);
+
+    // Pectoral fins spread back from behind the gill cover.
+    Part pectoral = Fin("pectoral fins", Polyline({{-0.2493, -0.060, 0.035}, {-0.2350, -0.060, -0.040}}, 9),
+                        SampleCurve({{-0.230, -0.080, 0.0407}, {-0.150, -0.120, 0.020},
+                                     {-0.060, -0.140, -0.010}, {0.0033, -0.1437, -0.040},
+                                     {-0.080, -0.110, -0.070}, {-0.180, -0.075, -0.0791}},
+                                    9),
+                        true, {0, 0, 1});
+    FitXZ(pectoral, -0.2493, 0.003268, -0.07909, 0.04068);
+    FitY(pectoral, 0.05825, 0.1437);
+    SheetNormals(pectoral, {0, -0.4, 1});
+    // Pelvic fins hang under the chest; their roots are five points, each
+    // taken twice.
+    std::vector<Vec3> pelvicBase;
+    for (const Vec3& p : Polyline({{-0.2328, -0.0205, -0.134}, {-0.1700, -0.0205, -0.140}}, 5)) {
+        pelvicBase.push_back(p);
+        pelvicBase.push_back(p);
+    }
+    Part pelvic = Fin("pelvic fins", SampleCurve({{-0.230, -0.030, -0.160}, {-0.200, -0.045, -0.230},
+                                                  {-0.150, -0.0559, -0.2557}, {-0.120, -0.050, -0.220},
+                                                  {-0.1065, -0.035, -0.150}},
+                                                 10),
+                      pelvicBase, true, {0, -1, 0});
+    FitXZ(pelvic, -0.2328, -0.1065, -0.2557, -0.134);
+    FitY(pelvic, 0.02047, 0.05588);
+    SheetNormals(pelvic, {0, -1, -0.2});
+    Part anal = Fin("anal fin", SampleCurve({{0.000, 0.0008, -0.120}, {0.040, 0.0008, -0.1878},
+                                             {0.120, 0.0008, -0.150}, {0.2285, 0.0008, -0.090}},
+                                            10),
+                    AlongMidline(ventral, -0.0004, 0.2285, 10, 0.004, 0.0008), true, {0, 1, 0});
+    FitXZ(anal, -0.000439, 0.2285, -0.1878, -0.08507);
+    FitYRange(anal, -0.00025, 0.001614);
+    // Forked tail: the edge from the upper lobe's root round both lobes.
+    Part tail = Fin("tail fin",
+                    SampleCurve({{0.29878, -0.0025, 0.052473}, {0.380, -0.0025, 0.100},
+                                 {0.470, -0.0025, 0.1249}, {0.420, -0.0025, 0.040},
+                                 {0.400, -0.0025, -0.030}, {0.440, -0.0025, -0.100},
+                                 {0.4994, -0.0025, -0.1734}, {0.380, -0.0025, -0.120},
+                                 {0.300, -0.0025, -0.060}},
+                                19),
+                    Polyline({{0.255, -0.0025, 0.045}, {0.247, -0.0025, -0.040}}, 19), true, {0, -1, 0});
+    FitXZ(tail, 0.247, 0.4994, -0.1734, 0.1249);
+    FitYRange(tail, -0.005362, 0.00025);
+    // Eyes: the centre (seven times), a middle and an outer ring of six, closed.
+    const double ex0 = -0.3955, ex1 = -0.3384, ez0 = 0.005385, ez1 = 0.06307;
+    Part eye{"eyes",
+             {RingOf(Repeat({(ex0 + ex1) / 2, -0.05801, (ez0 + ez1) / 2}, 7)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0530, 6, true, 0.55)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0359, 6, true))},
+             {},
+             {}};
+    EyeNormals(eye, {(ex0 + ex1) / 2, -0.02, (ez0 + ez1) / 2});
+
+    Species s;
+    s.number = 8;
+    s.parts = {body, upperJaw, lowerJaw, dorsalFin, rearDorsal, pectoral, pelvic, anal, tail, eye};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.1414, 0.9875, 1.053, 1.326);
+    AssignUv(p[1], 0.007646, 0.1439, 1.141, 1.227);
+    AssignUv(p[2], 0.005859, 0.1429, 1.102, 1.154);
+    AssignUv(p[3], 0.2988, 0.9466, 1.346, 1.497);
+    AssignUv(p[4], 0.04604, 0.7078, 1.788, 1.997);
+    AssignUv(p[5], 0.00586, 0.5079, 1.622, 1.742, 1);
+    AssignUv(p[6], 0.00586, 0.2845, 1.358, 1.497);
+    AssignUv(p[7], 0.005859, 0.5091, 1.503, 1.616);
+    AssignUv(p[8], 0.5224, 0.9931, 1.504, 1.782);
+    AssignUv(p[9], 0.7207, 0.9915, 1.86, 1.997);
+    p[0].rings[0][0] = Point{{-0.3895, 0, 0.072116}, {-0.66628, 0, 0.7457}, 0.14141, 1.2269};
+    p[8].rings[0][0] = Point{{0.29878, -0.00025049, 0.052473}, {-0.02848, -0.99871, 0.042072}, 0.61902, 1.7147};
+    s.paintOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    s.ground = Rgb8(110, 120, 55);
+
+    const Part eyePart = p[9];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb back = Rgb8(80, 100, 38), flank = Rgb8(150, 160, 70), belly = Rgb8(232, 222, 150);
+        const Rgb barColor = Rgb8(50, 60, 30), fin = Rgb8(230, 120, 40);
+        auto bars = [](double bx) {
+            const double centres[5] = {-0.22, -0.10, 0.02, 0.13, 0.23};
+            double d = 0.0;
+            for (double c : centres)
+                d = std::max(d, 1.0 - Smooth(0.015, 0.028, std::fabs(bx - c)));
+            return d;
+        };
+        switch (table) {
+        case 0: case 1: case 2: {
+            const double h = HeightIn(dorsal, ventral, std::clamp(x, -0.3895, 0.3002), z);
+            Rgb c = MixRgb(belly, flank, Smooth(0.15, 0.45, h));
+            c = MixRgb(c, back, Smooth(0.65, 0.95, h));
+            if (table == 0)
+                c = MixRgb(c, barColor, bars(x) * Smooth(0.12, 0.35, h) * 0.85);
+            return c;
+        }
+        case 3: return FinColor(MixRgb(fin, Rgb8(120, 110, 40), 0.4), Rgb8(60, 50, 25), Frac(z, 0.125, 0.256), Frac(x, -0.23, 0.044), 8, 0.75);
+        case 4: return FinColor(MixRgb(fin, Rgb8(120, 110, 40), 0.3), Rgb8(200, 90, 30), Frac(z, 0.025, 0.172), Frac(x, 0.012, 0.246), 6, 0.7);
+        case 5: return FinColor(fin, Rgb8(245, 160, 70), Frac(-z, 0.058, 0.144), Frac(x, -0.25, 0.003), 6, 0.8);
+        case 6: return FinColor(fin, Rgb8(250, 170, 80), Frac(-z, 0.134, 0.256), Frac(x, -0.233, -0.106), 4, 0.7);
+        case 7: return FinColor(fin, Rgb8(250, 170, 80), Frac(-z, 0.085, 0.188), Frac(x, 0.0, 0.229), 6, 0.7);
+        case 8: return FinColor(MixRgb(fin, Rgb8(130, 120, 45), 0.3), Rgb8(70, 60, 30), Frac(x, 0.247, 0.4994), Frac(z, -0.173, 0.125), 10, 0.8);
+        case 9: return EyeColor(eyePart, x, z, Rgb8(220, 170, 40), Rgb8(70, 80, 35));
+        default: return flank;
+        }
+    };
+    return s;
+}
 } // namespace fishgen

@@ -23,6 +23,7 @@
 #include "fish/FishSpecies6.h"
 #include "fish/FishSpecies7.h"
 #include "fish/FishSpecies9.h"
+#include "fish/FishSpecies8.h"
 #include "render/GLSink.h"
 #include "tools/viewer/ModelViewer.h"
 
@@ -97,6 +98,7 @@ const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<C
                           RegisterSpecies<CFishSpecies2>(2) &&
                           RegisterSpecies<CFishSpecies16>(16) &&
                           RegisterSpecies<CFishSpecies0>(0) &&
-                          RegisterSpecies<CFishSpecies11>(11) && RegisterSpecies<CFishSpecies12>(12);
+                          RegisterSpecies<CFishSpecies11>(11) && RegisterSpecies<CFishSpecies12>(12) &&
+                          RegisterSpecies<CFishSpecies8>(8);
 
 } // namespace
