@@ -12,6 +12,7 @@
     X(3, CFishSpecies2, 2) \
     X(4, CFishKind30, 30) \
     X(6, CFishSpecies5, 5) \
+    X(7, CFishSpecies21, 21) \
     X(8, CFishSpecies22, 22) \
     X(9, CFishSpecies23, 23) \
     X(10, CFishSpecies20, 20) \
@@ -20,6 +21,7 @@
     X(13, CFishSpecies3, -1) \
     X(15, CFishSpecies5, -1) \
     X(16, CFishSpecies20, -1) \
+    X(17, CFishSpecies21, -1) \
     X(18, CFishSpecies22, -1) \
     X(19, CFishKind30, -1) \
     X(20, CFishSpecies1, -1) \
@@ -100,6 +102,7 @@
     X(2, CFishSpecies0, 0) \
     X(3, CFishSpecies2, 2) \
     X(6, CFishSpecies5, 5) \
+    X(7, CFishSpecies21, 21) \
     X(8, CFishSpecies22, 22) \
     X(9, CFishSpecies23, 23) \
     X(10, CFishSpecies20, 20) \

@@ -12,6 +12,7 @@
 #include "fish/FishSpecies18.h"
 #include "fish/FishSpecies19.h"
 #include "fish/FishSpecies20.h"
+#include "fish/FishSpecies21.h"
 #include "fish/FishSpecies22.h"
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"

@@ -177,3 +177,15 @@ enum Fish8Table {
     kFish8Pelvic, kFish8Anal, kFish8Tail, kFish8Eye, kFish8TableCount
 };
 extern const FishPart g_fish8Mesh[kFish8TableCount];
+
+// Species 21: body 9 x 15; upper head 6 x 4 and lower jaw 4 x 4 (body side
+// first); first dorsal 2 x 10 and second dorsal 2 x 6; upper and lower finlets
+// 2 x 20; pectoral fins 2 x 7 a side; pelvic fins 2 x 5 a side (edge first);
+// anal 2 x 5; tail 2 x 26 (root first); eyes 3 x 9 a side (closed rings).
+// The right (-y) and left fins and eyes are tables of their own.
+enum Fish21Table {
+    kFish21Body, kFish21UpperHead, kFish21LowerJaw, kFish21Dorsal, kFish21SecondDorsal,
+    kFish21UpperFinlets, kFish21PectoralRight, kFish21PectoralLeft, kFish21PelvicRight, kFish21PelvicLeft,
+    kFish21Anal, kFish21LowerFinlets, kFish21Tail, kFish21EyeRight, kFish21EyeLeft, kFish21TableCount
+};
+extern const FishPart g_fish21Mesh[kFish21TableCount];

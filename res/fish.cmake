@@ -28,6 +28,7 @@ set(TIDELUME_FISH_SPECIES
   14
   16
   17
+  21
   22
   23
   24

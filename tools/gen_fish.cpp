@@ -376,6 +376,7 @@ int main(int argc, char** argv)
         BuildSpecies16(),
         BuildSpecies0(),
         BuildSpecies8(),
+        BuildSpecies21(),
     };
 
     std::ostringstream out;

@@ -208,5 +208,6 @@ Species BuildSpecies2();
 Species BuildSpecies16();
 Species BuildSpecies0();
 Species BuildSpecies8();
+Species BuildSpecies21();
 
 } // namespace fishgen

@@ -2334,4 +2334,187 @@ Species BuildSpecies8()
     };
     return s;
 }
+
+// ===================================================================================
+// Species 21: fast and streamlined, silver-blue with a dark back, a sickle
+// first dorsal, yellow finlets along the tail stock, long wing-like pectoral
+// fins and a tall forked tail.
+// ===================================================================================
+
+Species BuildSpecies21()
+{
+    const double xs[15] = {-0.430612, -0.400, -0.360, -0.300, -0.230, -0.160, -0.090, -0.020,
+                           0.050, 0.120, 0.190, 0.260, 0.320, 0.370, 0.4187};
+    const double top[15] = {0.03382, 0.0500, 0.0680, 0.0880, 0.1010, 0.1080, 0.1060, 0.0980,
+                            0.0850, 0.0680, 0.0500, 0.0340, 0.0220, 0.0160, 0.0150};
+    const double bottom[15] = {-0.0836, -0.1000, -0.1160, -0.1320, -0.1410, -0.1435, -0.1400, -0.1300,
+                               -0.1150, -0.0970, -0.0780, -0.0580, -0.0400, -0.0300, -0.0260};
+    std::vector<Vec2> dorsal, ventral;
+    for (int c = 0; c < 15; ++c) {
+        dorsal.push_back({xs[c], top[c]});
+        ventral.push_back({c == 0 ? -0.4371 : xs[c], bottom[c]});
+    }
+    const std::vector<double> width = {0.47, 0.60, 0.75, 0.88, 0.97, 1.0, 0.98, 0.92,
+                                       0.82, 0.68, 0.52, 0.37, 0.25, 0.18, 0.15};
+    std::vector<double> bulge(15, 0.0);
+    bulge[14] = 0.004;
+    const std::vector<double> rings = Angles(0, 180, 9);
+    const std::vector<Section> sections = BodySections(dorsal, ventral, width, 0.0930, rings, bulge);
+    Part body = Loft("body", sections, rings);
+
+    // Upper head (rows 0..5) and lower jaw (rows 5..8), closing to a pointed
+    // snout whose tip lies on the lower jaw.
+    const Section upperTip{-0.4978, 0.0000, -0.4978, -0.0560, 0.012};
+    const Section lowerTip{-0.5000, -0.02654, -0.5000, -0.02654, 0.0};
+    Part upperHead = Loft("upper head", CapSections(sections[0], upperTip, 4, false),
+                          std::vector<double>(rings.begin(), rings.begin() + 6));
+    FitXZ(upperHead, -0.4978, -0.4254, -0.0499, 0.0338);
+    FitY(upperHead, 0.0, 0.0440);
+    Part lowerJaw = Loft("lower jaw", CapSections(sections[0], lowerTip, 4, false),
+                         std::vector<double>(rings.begin() + 5, rings.end()));
+    FitXZ(lowerJaw, -0.5000, -0.4288, -0.0836, -0.0265);
+    FitY(lowerJaw, 0.0, 0.0386);
+
+    // Sickle first dorsal (edge first), low second dorsal.
+    Part dorsal1 = Fin("first dorsal", SampleCurve({{-0.2298, -0.002, 0.130}, {-0.190, -0.002, 0.2052},
+                                                    {-0.140, -0.002, 0.180}, {-0.080, -0.002, 0.130},
+                                                    {-0.0318, -0.002, 0.100}},
+                                                   10),
+                       AlongMidline(dorsal, -0.2298, -0.0318, 10, -0.006, -0.002), true, {0, -1, 0});
+    FitXZ(dorsal1, -0.2298, -0.0318, 0.0972, 0.2052);
+    FitYRange(dorsal1, -0.0039, -0.00025);
+    Part dorsal2 = Fin("second dorsal", AlongMidline(dorsal, -0.0127, 0.1500, 6, -0.006, -0.00025),
+                       SampleCurve({{0.000, -0.00025, 0.120}, {0.060, -0.00025, 0.1404},
+                                    {0.130, -0.00025, 0.115}, {0.1789, -0.00025, 0.085}},
+                                   6),
+                       true, {0, -1, 0});
+    FitXZ(dorsal2, -0.0127, 0.1789, 0.0833, 0.1404);
+    // Finlets: ten small triangles, each a front pair (base, tip) and a rear
+    // pair (base, base).
+    auto finletRow = [&](const std::string& name, const std::vector<Vec2>& line, double x0, double x1,
+                         double height, double y) {
+        std::vector<Vec3> a, b;
+        for (int j = 0; j < 10; ++j) {
+            const double xa = Mix(x0, x1, j / 10.0), xb = Mix(x0, x1, (j + 0.8) / 10.0);
+            const double za = Profile(line, xa), zb = Profile(line, xb);
+            a.push_back({xa, y, za});
+            b.push_back({xa + 0.3 * (xb - xa), y, za + height});
+            a.push_back({xb, y, zb});
+            b.push_back({xb, y, zb});
+        }
+        return Fin(name, a, b, true, {0, 1, 0});
+    };
+    Part upperFinlets = finletRow("upper finlets", dorsal, 0.0664, 0.3689, 0.030, 0.003);
+    FitXZ(upperFinlets, 0.0664, 0.3689, -0.0281, 0.0781);
+    FitYRange(upperFinlets, 0.00025, 0.0059);
+    Part lowerFinlets = finletRow("lower finlets", ventral, 0.1037, 0.3716, -0.030, 0.003);
+    FitXZ(lowerFinlets, 0.1037, 0.3716, -0.1022, -0.0013);
+    FitYRange(lowerFinlets, 0.00025, 0.0053);
+
+    // Long pectoral wings straight out to the side, root to tip.
+    std::vector<Vec3> pecFront, pecBack;
+    for (int k = 0; k < 7; ++k) {
+        const double t = k / 6.0;
+        const double y = -0.0628 - t * (0.334516 - 0.0628);
+        const double chord = 0.069 * (1.0 - t * t);
+        pecFront.push_back({-0.2908 + 0.045 * t, y, 0.010 + 0.0325 * t});
+        pecBack.push_back({-0.2908 + 0.045 * t + chord, y, -0.0426 + 0.085 * t * t});
+    }
+    pecFront.back() = pecBack.back() = {-0.245505, -0.334516, 0.042524};
+    Part pectoral = Fin("pectoral right", pecFront, pecBack, true, {0, 0, -1});
+    FitXZ(pectoral, -0.2908, -0.2217, -0.0426, 0.0425);
+    SheetNormals(pectoral, {0, -0.25, -1});
+    pectoral.rings[0][6].p = pectoral.rings[1][6].p = {-0.245505, -0.334516, 0.042524};
+    // Pelvic fins, edge first.
+    Part pelvic = Fin("pelvic right", SampleCurve({{-0.2563, -0.030, -0.150}, {-0.235, -0.045, -0.190},
+                                                   {-0.205, -0.055, -0.2052}, {-0.1902, -0.040, -0.170}},
+                                                  5),
+                      Polyline({{-0.250, -0.0172, -0.1306}, {-0.200, -0.0172, -0.134}}, 5), true, {0, -1, 0});
+    FitXZ(pelvic, -0.2563, -0.1902, -0.2052, -0.1306);
+    FitY(pelvic, 0.0172, 0.0550);
+    SheetNormals(pelvic, {0, -1, -0.3});
+    Part anal = Fin("anal fin", AlongMidline(ventral, 0.0507, 0.1800, 5, 0.006, -0.00025),
+                    SampleCurve({{0.060, -0.00025, -0.150}, {0.100, -0.00025, -0.1821},
+                                 {0.160, -0.00025, -0.150}, {0.2172, -0.00025, -0.110}},
+                                5),
+                    true, {0, -1, 0});
+    FitXZ(anal, 0.0507, 0.2172, -0.1821, -0.1029);
+    // Tall forked tail: root along the stock's end, edge round both lobes.
+    Part tail = Fin("tail fin", Polyline({{0.3749, -0.003, 0.010}, {0.3800, -0.003, -0.030}}, 26),
+                    SampleCurve({{0.385, -0.003, 0.020}, {0.440, -0.003, 0.090}, {0.4999, -0.003, 0.1205},
+                                 {0.470, -0.003, 0.060}, {0.440, -0.003, -0.010}, {0.430, -0.003, -0.030},
+                                 {0.460, -0.003, -0.090}, {0.4999, -0.003, -0.1817}, {0.440, -0.003, -0.120},
+                                 {0.390, -0.003, -0.040}},
+                                26),
+                    true, {0, -1, 0});
+    FitXZ(tail, 0.3749, 0.4999, -0.1817, 0.1205);
+    FitYRange(tail, -0.0055, -0.00025);
+    // Eyes: inner points round the pupil, a middle and an outer ring of eight,
+    // each closed.
+    const double ex0 = -0.4511, ex1 = -0.4173, ez0 = -0.0178, ez1 = 0.0190;
+    Part eye{"eye right",
+             {RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0478, 8, true, 0.15)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0440, 8, true, 0.55)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0278, 8, true))},
+             {},
+             {}};
+    EyeNormals(eye, {(ex0 + ex1) / 2, -0.0, (ez0 + ez1) / 2});
+
+    Species s;
+    s.number = 21;
+    s.parts = {body, upperHead, lowerJaw, dorsal1, dorsal2, upperFinlets, pectoral,
+               MirroredCopy(pectoral, "pectoral left"), pelvic, MirroredCopy(pelvic, "pelvic left"), anal,
+               lowerFinlets, tail, eye, MirroredCopy(eye, "eye left")};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.0086, 0.9941, 1.0061, 1.2755);
+    AssignUv(p[1], 0.0082, 0.0999, 1.0606, 1.1960);
+    AssignUv(p[2], 0.0059, 0.0821, 1.0703, 1.1314);
+    AssignUv(p[3], 0.0059, 0.4069, 1.7754, 1.9941);
+    AssignUv(p[4], 0.2363, 0.6858, 1.2871, 1.4210);
+    AssignUv(p[5], 0.4199, 0.6229, 1.4316, 1.5029);
+    AssignUv(p[6], 0.4199, 0.7072, 1.5128, 1.9941, 1);
+    AssignUv(p[8], 0.0059, 0.2236, 1.2871, 1.5622);
+    AssignUv(p[10], 0.0059, 0.4084, 1.5723, 1.7639);
+    AssignUv(p[11], 0.7598, 0.9941, 1.2871, 1.3754);
+    AssignUv(p[12], 0.7450, 0.9940, 1.3887, 1.9906);
+    AssignUv(p[13], 0.2428, 0.3539, 1.4375, 1.5530);
+    SameUv(p[7], p[6]);
+    SameUv(p[9], p[8]);
+    SameUv(p[14], p[13]);
+    p[0].rings[0][0] = Point{{-0.430612, 0, 0.03382}, {-0.49718, 0, 0.867647}, 0.080184, 1.19602};
+    Point& tip = p[6].rings[1][6];
+    tip = Point{{-0.245505, -0.334516, 0.042524}, {-0.115826, -0.25275, -0.960574}, 0.707206, 1.99414};
+    p[6].rings[0][6] = tip;
+    p[7].rings[0][6].u = p[7].rings[1][6].u = tip.u;
+    p[7].rings[0][6].v = p[7].rings[1][6].v = tip.v;
+    s.paintOrder = {0, 1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13};
+    s.ground = Rgb8(150, 170, 195);
+
+    const Part eyePart = p[13];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb back = Rgb8(30, 52, 105), mid = Rgb8(120, 150, 190), belly = Rgb8(222, 230, 238);
+        const Rgb fin = Rgb8(70, 90, 130), yellow = Rgb8(250, 220, 40);
+        switch (table) {
+        case 0: case 1: case 2: {
+            const double h = HeightIn(dorsal, ventral, std::clamp(x, -0.4371, 0.4226), z);
+            Rgb c = MixRgb(belly, mid, Smooth(0.25, 0.55, h));
+            c = MixRgb(c, back, Smooth(0.62, 0.80, h));
+            // A faint golden line along the flank.
+            return MixRgb(c, Rgb8(200, 190, 120), (1.0 - Smooth(0.0, 0.03, std::fabs(h - 0.6))) * 0.5);
+        }
+        case 3: case 4: return FinColor(fin, Rgb8(40, 55, 95), Frac(z, 0.083, 0.205), Frac(x, -0.23, 0.18), 7, 0.7);
+        case 5: case 11: return MixRgb(yellow, Rgb8(200, 160, 20), Hash(std::floor(x * 40), 1.0) * 0.3);
+        case 6: { // mapped from above: z here is the fin's y
+            const double f = Frac(-z, 0.063, 0.335);
+            return FinColor(MixRgb(fin, mid, 0.3), Rgb8(40, 60, 100), f, Frac(x, -0.291, -0.222), 3, 0.7);
+        }
+        case 8: return FinColor(MixRgb(fin, belly, 0.5), belly, Frac(-z, 0.13, 0.205), Frac(x, -0.256, -0.19), 3, 0.7);
+        case 10: return FinColor(MixRgb(fin, belly, 0.4), Rgb8(230, 200, 60), Frac(-z, 0.103, 0.182), Frac(x, 0.05, 0.217), 4, 0.6);
+        case 12: return FinColor(fin, Rgb8(35, 50, 90), Frac(x, 0.375, 0.5), Frac(z, -0.182, 0.12), 12, 0.8);
+        case 13: return EyeColor(eyePart, x, z, Rgb8(225, 215, 160), Rgb8(60, 70, 90));
+        default: return mid;
+        }
+    };
+    return s;
+}
 } // namespace fishgen

@@ -205,6 +205,23 @@ std::vector<SpeciesSpec> Species()
             {"tail", kFish8Tail, Rings(2, 19), 0.247f, 0.4994f, -0.005362f, 0.00025f, -0.1734f, 0.1249f, 0.5224f, 0.9931f, 1.504f, 1.782f},
             {"eyes", kFish8Eye, Rings(3, 7), -0.3955f, -0.3384f, -0.05801f, -0.0359f, 0.005385f, 0.06307f, 0.7207f, 0.9915f, 1.86f, 1.997f},
         }},
+        {21, g_fish21Mesh, kFish21TableCount, {
+            {"body", kFish21Body, Rings(9, 15), -0.4371f, 0.4226f, -0.0930f, 0, -0.1435f, 0.1080f, 0.0086f, 0.9941f, 1.0061f, 1.2755f},
+            {"upper head", kFish21UpperHead, Rings(6, 4), -0.4978f, -0.4254f, -0.0440f, 0, -0.0499f, 0.0338f, 0.0082f, 0.0999f, 1.0606f, 1.1960f},
+            {"lower jaw", kFish21LowerJaw, Rings(4, 4), -0.5f, -0.4288f, -0.0386f, 0, -0.0836f, -0.0265f, 0.0059f, 0.0821f, 1.0703f, 1.1314f},
+            {"first dorsal", kFish21Dorsal, Rings(2, 10), -0.2298f, -0.0318f, -0.0039f, -0.00025f, 0.0972f, 0.2052f, 0.0059f, 0.4069f, 1.7754f, 1.9941f},
+            {"second dorsal", kFish21SecondDorsal, Rings(2, 6), -0.0127f, 0.1789f, -0.00025f, -0.00025f, 0.0833f, 0.1404f, 0.2363f, 0.6858f, 1.2871f, 1.4210f},
+            {"upper finlets", kFish21UpperFinlets, Rings(2, 20), 0.0664f, 0.3689f, 0.00025f, 0.0059f, -0.0281f, 0.0781f, 0.4199f, 0.6229f, 1.4316f, 1.5029f},
+            {"pectoral right", kFish21PectoralRight, Rings(2, 7), -0.2908f, -0.2217f, -0.3345f, -0.0628f, -0.0426f, 0.0425f, 0.4199f, 0.7072f, 1.5128f, 1.9941f},
+            {"pectoral left", kFish21PectoralLeft, Rings(2, 7), -0.2908f, -0.2217f, 0.0628f, 0.3345f, -0.0426f, 0.0425f, 0.4199f, 0.7072f, 1.5128f, 1.9941f},
+            {"pelvic right", kFish21PelvicRight, Rings(2, 5), -0.2563f, -0.1902f, -0.0550f, -0.0172f, -0.2052f, -0.1306f, 0.0059f, 0.2236f, 1.2871f, 1.5622f},
+            {"pelvic left", kFish21PelvicLeft, Rings(2, 5), -0.2563f, -0.1902f, 0.0172f, 0.0550f, -0.2052f, -0.1306f, 0.0059f, 0.2236f, 1.2871f, 1.5622f},
+            {"anal", kFish21Anal, Rings(2, 5), 0.0507f, 0.2172f, -0.00025f, -0.00025f, -0.1821f, -0.1029f, 0.0059f, 0.4084f, 1.5723f, 1.7639f},
+            {"lower finlets", kFish21LowerFinlets, Rings(2, 20), 0.1037f, 0.3716f, 0.00025f, 0.0053f, -0.1022f, -0.0013f, 0.7598f, 0.9941f, 1.2871f, 1.3754f},
+            {"tail", kFish21Tail, Rings(2, 26), 0.3749f, 0.4999f, -0.0055f, -0.00025f, -0.1817f, 0.1205f, 0.7450f, 0.9940f, 1.3887f, 1.9906f},
+            {"eye right", kFish21EyeRight, Rings(3, 9), -0.4511f, -0.4173f, -0.0478f, -0.0278f, -0.0178f, 0.0190f, 0.2428f, 0.3539f, 1.4375f, 1.5530f},
+            {"eye left", kFish21EyeLeft, Rings(3, 9), -0.4511f, -0.4173f, 0.0278f, 0.0478f, -0.0178f, 0.0190f, 0.2428f, 0.3539f, 1.4375f, 1.5530f},
+        }},
     };
 }
 

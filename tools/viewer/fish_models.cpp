@@ -13,6 +13,7 @@
 #include "fish/FishSpecies18.h"
 #include "fish/FishSpecies19.h"
 #include "fish/FishSpecies20.h"
+#include "fish/FishSpecies21.h"
 #include "fish/FishSpecies22.h"
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"
@@ -99,6 +100,7 @@ const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<C
                           RegisterSpecies<CFishSpecies16>(16) &&
                           RegisterSpecies<CFishSpecies0>(0) &&
                           RegisterSpecies<CFishSpecies11>(11) && RegisterSpecies<CFishSpecies12>(12) &&
-                          RegisterSpecies<CFishSpecies8>(8);
+                          RegisterSpecies<CFishSpecies8>(8) &&
+                          RegisterSpecies<CFishSpecies21>(21);
 
 } // namespace

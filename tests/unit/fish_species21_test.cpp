@@ -1,0 +1,149 @@
+// Species 21: construction, what Draw emits, its mouth, fins and eyes, and the
+// species 2 swimming it shares.
+#include "fish/FishMeshData.h"
+#include "fish/FishSpecies21.h"
+#include "platform/Rand.h"
+#include "render/GLRecorder.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace {
+
+CFishSpecies21 Placed(int size = 4, float z = -60.0f)
+{
+    CFishSpecies21 fish;
+    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
+    fish.m_sizeFactor = size;
+    fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
+    fish.m_pitch = fish.m_targetPitch = 0.0f;
+    fish.m_position[2] = z;
+    return fish;
+}
+
+// Where each part's vertices start in one Draw.
+constexpr size_t kUpperHead = 480, kLowerJaw = 480 + 80, kPectoral = 480 + 80 + 48 + 20 + 12 + 40,
+                 kPelvic = kPectoral + 28, kTail = kPelvic + 20 + 10 + 40, kEyes = kTail + 52;
+
+} // namespace
+
+TEST(FishSpecies21, ConstructorDrawsSixValuesInOrder)
+{
+    for (unsigned seed : {3u, 808u}) {
+        CrtSrand(seed);
+        const CFishSpecies21 fish;
+        const int next = CrtRand();
+        CrtSrand(seed);
+        EXPECT_EQ(fish.m_sizeFactor, CrtRand() % 7 + 2);
+        EXPECT_EQ(fish.m_targetPitch, static_cast<float>(CrtRand() % 45));
+        EXPECT_EQ(fish.m_targetHeading, static_cast<float>(CrtRand() % 180));
+        EXPECT_EQ(fish.m_waves[1].m_counter, CrtRand() % 15);
+        EXPECT_EQ(fish.m_waves[2].m_counter, CrtRand() % 15);
+        EXPECT_EQ(fish.m_wanderFrames, CrtRand() % 200);
+        EXPECT_EQ(CrtRand(), next);
+    }
+    const auto fish = Placed();
+    EXPECT_FLOAT_EQ(fish.m_waves[1].m_amplitude, 0.005f);
+    EXPECT_FLOAT_EQ(fish.m_waves[2].m_amplitude, 0.005f);
+    EXPECT_FLOAT_EQ(fish.m_waves[12].m_frequency, 0.13089968f);
+    EXPECT_EQ(fish.m_finLimit, 0.008f);
+    EXPECT_FLOAT_EQ(fish.m_halfExtents[1], 0.41035199f);
+    EXPECT_FLOAT_EQ(fish.m_halfExtents[2], 0.66903198f);
+    EXPECT_EQ(fish.m_yTop, 40.0f);
+}
+
+TEST(FishSpecies21, EveryDrawEmits938Vertices)
+{
+    CrtSrand(6);
+    auto fish = Placed();
+    CRecordingSink sink;
+    for (int frame = 0; frame < 60; ++frame) {
+        sink.Clear();
+        fish.Draw();
+        const auto blocks = sink.VerticesPerBlock();
+        ASSERT_EQ(std::accumulate(blocks.begin(), blocks.end(), size_t{0}), 938u) << frame;
+        ASSERT_EQ(std::accumulate(blocks.begin(), blocks.begin() + 16, size_t{0}), 480u) << "the body";
+        ASSERT_EQ(blocks.size(), 46u);
+        EXPECT_EQ(blocks.back(), 27u) << "an eye strip's odd vertex";
+        EXPECT_EQ(sink.Errors(), 0);
+        EXPECT_EQ(sink.Count(GLOp::PushMatrix), sink.Count(GLOp::PopMatrix));
+    }
+}
+
+TEST(FishSpecies21, MouthFinsAndEyesMoveAsTheyShould)
+{
+    for (bool open : {false, true}) {
+        auto f = Placed(8);
+        f.SetAttracted(true);
+        f.m_swimToggle = !open;
+        f.m_waves[1].m_counter = 0;
+        f.m_waves[0].m_phase = 1.0f;
+        f.m_waves[12].m_phase = 0.7f;
+        f.m_waves[8].m_phase = 0.4f;
+        CRecordingSink sink;
+        f.Draw();
+        const auto v = sink.Vertices();
+        // The snout column (3) of the first strip: lifted and lowered by
+        // 8 x 0.015 while the mouth is open; column 0 stays.
+        const float lift = open ? 8 * 0.015f : 0.0f;
+        EXPECT_NEAR(v[kUpperHead + 6].position[2], 8 * g_fish21Mesh[kFish21UpperHead].At(0, 3).z + lift, 1e-5f);
+        EXPECT_NEAR(v[kLowerJaw + 6].position[2], 8 * g_fish21Mesh[kFish21LowerJaw].At(0, 3).z - lift, 1e-5f);
+        EXPECT_NEAR(v[kUpperHead].position[2], 8 * g_fish21Mesh[kFish21UpperHead].At(0, 0).z, 1e-5f);
+        // Tail fin: root then edge per pair; the edge carries the fin wave
+        // except at pairs 3 and 23.
+        auto waveAt = [&](int k) {
+            const float root = v[kTail + 2 * k].position[1] - 8 * g_fish21Mesh[kFish21Tail].At(0, k).y;
+            const float edge = v[kTail + 2 * k + 1].position[1] - 8 * g_fish21Mesh[kFish21Tail].At(1, k).y;
+            return edge - root;
+        };
+        EXPECT_NEAR(waveAt(3), 0.0f, 1e-6f);
+        EXPECT_NEAR(waveAt(23), 0.0f, 1e-6f);
+        EXPECT_GT(std::fabs(waveAt(4)) + std::fabs(waveAt(10)), 1e-4f);
+        // The pelvic fins open and close in mirror.
+        const float right = v[kPelvic + 4].position[1] - 8 * g_fish21Mesh[kFish21PelvicRight].At(0, 2).y;
+        const float left = v[kPelvic + 10 + 4].position[1] - 8 * g_fish21Mesh[kFish21PelvicLeft].At(0, 2).y;
+        EXPECT_NEAR(right, -left, 1e-5f);
+        EXPECT_GT(std::fabs(right), 1e-5f);
+        // The eyes jiggle by the fin walk in x and z.
+        const FishVertex& e = g_fish21Mesh[kFish21EyeRight].At(0, 0);
+        EXPECT_NEAR(v[kEyes].position[0], 8 * (e.x + f.m_finAngle), 1e-5f);
+        EXPECT_NEAR(v[kEyes].position[2], 8 * (e.z + f.m_finAngle), 1e-5f);
+        EXPECT_LE(std::fabs(f.m_finAngle), 0.008f);
+    }
+    // The body sways only on its last four cross-sections.
+    auto f = Placed(2);
+    f.SetAttracted(true);
+    f.m_waves[0].m_phase = 1.0f;
+    CRecordingSink sink;
+    f.Draw();
+    const auto v = sink.Vertices();
+    for (int c = 0; c < 15; ++c) {
+        const float sway = v[2 * c].position[1] - 2 * g_fish21Mesh[kFish21Body].At(0, c).y;
+        if (c <= 10) {
+            EXPECT_EQ(sway, 0.0f) << c;
+        } else {
+            EXPECT_NE(sway, 0.0f) << c;
+        }
+    }
+}
+
+TEST(FishSpecies21, SwimsWithSpecies2AndRetunesItsFinsWhenItWanders)
+{
+    auto f = Placed(4, -80.0f);
+    f.m_heading = f.m_targetHeading = 100.0f;
+    f.TurnCommand(0, true, 4);
+    EXPECT_EQ(f.m_targetHeading, 190.0f);
+    f.m_targetPitch = 10.0f;
+    f.PitchCommand(0, true, 5); // no one-degree steps in this group
+    EXPECT_EQ(f.m_targetPitch, 10.0f);
+    f.m_heading = f.m_targetHeading;
+    f.m_wanderFrames = 401;
+    f.Wander();
+    EXPECT_FLOAT_EQ(f.m_waves[3].m_frequency, 0.78539813f);
+    EXPECT_FLOAT_EQ(f.m_waves[3].m_amplitude, 0.03f);
+    EXPECT_FLOAT_EQ(f.m_waves[6].m_step, 0.39269906f * 1.5f);
+    EXPECT_FLOAT_EQ(f.m_waves[8].m_frequency, 0.31415924f);
+    EXPECT_FLOAT_EQ(f.m_waves[12].m_step, 0.52359873f) << "the tail fin keeps its own";
+    EXPECT_FALSE(f.m_swimToggle);
+}
