@@ -29,8 +29,6 @@ constexpr FishClassInfo kKind29 = NeverDrawn(kFishKind29, true, true);
 constexpr FishClassInfo kKind30 = NeverDrawn(kFishKind30, true, true);
 constexpr FishClassInfo kKind32 = NeverDrawn(kFishKind32, true, true);
 constexpr FishClassInfo kKind33 = NeverDrawn(kFishKind33, true, true);
-constexpr FishClassInfo kKind34 = NeverDrawn(kFishKind34, true, true);
-constexpr FishClassInfo kKind37 = NeverDrawn(kFishKind37, true, true);
 constexpr FishClassInfo kKind39 = NeverDrawn(kFishKind39, true, true);
 constexpr float kPi = 3.1415925f;
 const FishWaveInit kKind86Waves[] = {
@@ -52,8 +50,6 @@ CFishKind29::CFishKind29() : CFishModel(kKind29) {}
 CFishKind30::CFishKind30() : CFishModel(kKind30) {}
 CFishKind32::CFishKind32() : CFishModel(kKind32) {}
 CFishKind33::CFishKind33() : CFishModel(kKind33) {}
-CFishKind34::CFishKind34() : CFishModel(kKind34) {}
-CFishKind37::CFishKind37() : CFishModel(kKind37) {}
 CFishKind39::CFishKind39() : CFishModel(kKind39) {}
 CFishKind86::CFishKind86() : CFishModel(kKind86) {}
 CFishKind87::CFishKind87() : CFishModel(kKind87) {}

@@ -13,8 +13,9 @@
         Name& operator=(const Name&) = default;                                                \
     }
 
-// Species 9's code and record: kinds 28; 29; 32, 47, 58; 33, 48, 69, 70; 34, 49;
-// 37, 42, 56, 57; 39, 46.
+// Species 9's code and record: kinds 28; 29; 32, 47, 58; 33, 48, 69, 70; 39, 46;
+// and, with wave blocks of their own (built beside the species they twin),
+// 34, 49 (species 9's) and 37, 42, 56, 57 (species 7's record).
 TIDELUME_NEVER_DRAWN_FISH(CFishKind28);
 TIDELUME_NEVER_DRAWN_FISH(CFishKind29);
 TIDELUME_NEVER_DRAWN_FISH(CFishKind32);

@@ -1,6 +1,7 @@
 #include "fish/FishSpecies7.h"
 
 #include "fish/FishMeshData.h"
+#include "fish/FishNeverDrawn.h"
 
 namespace {
 
@@ -16,6 +17,18 @@ const FishWaveInit kWaves[] = {
 constexpr FishClassInfo kSpecies7 = DrawnFishClass(kFishSpecies7, true, true, 0.003f, kWaves,
                                                    g_speciesNineSwimWaves, kSpeciesNineFishBehaviour);
 
+// The never-drawn kind with species 7's record: its own wave blocks (block 6
+// stays zero), species 7's random draws in their order.
+const FishWaveInit kKind37Waves[] = {
+    {0, 0.26179937f, 0.1f, 0.78539813f},  {3, 0.62831849f, 0.01f, 0.39269906f},
+    {4, 0.62831849f, 0.01f, 0.39269906f}, {5, 0.13089968f, 0.05f, 0.39269906f},
+    {7, 0.15707962f, 0.01f, 0.39269906f}, {8, 1.5707963f, 0.02f, 0.52359873f},
+    {9, 0.78539813f, 0.01f, 0.52359873f}, {10, 0.78539813f, 0.03f, 0.13089968f},
+    {11, 0.78539813f, 0.02f, 0.13089968f},
+};
+constexpr FishClassInfo kKind37 = DrawnFishClass(kFishKind37, true, true, 0.003f, kKind37Waves,
+                                                 g_speciesNineSwimWaves, kSpeciesNineFishBehaviour);
+
 const FishColumnMap kDorsalMap[8] = {{5, 5}, {5, 5}, {6, 6}, {6, 6}, {6, 6}, {6, 7}, {6, 7}, {6, 7}};
 // The anal fin runs back to front: its turn and its sway change segment at
 // different columns.
@@ -25,6 +38,8 @@ const FishColumnMap kAnalSway[7] = {{8, 8}, {8, 8}, {8, 8}, {7, 8}, {7, 8}, {7, 
 } // namespace
 
 CFishSpecies7::CFishSpecies7() : CFishModel(kSpecies7) {}
+
+CFishKind37::CFishKind37() : CFishModel(kKind37) {}
 
 void CFishSpecies7::Draw(int variant)
 {

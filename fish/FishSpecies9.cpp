@@ -1,6 +1,7 @@
 #include "fish/FishSpecies9.h"
 
 #include "fish/FishMeshData.h"
+#include "fish/FishNeverDrawn.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ const FishWaveInit kWaves[] = {
 
 constexpr FishClassInfo kSpecies9 = DrawnFishClass(kFishSpecies9, true, true, 0.003f, kWaves,
                                                    g_speciesNineSwimWaves, kSpeciesNineFishBehaviour);
+// Its never-drawn twin: the same record, blocks and random draws.
+constexpr FishClassInfo kKind34 = DrawnFishClass(kFishKind34, true, true, 0.003f, kWaves,
+                                                 g_speciesNineSwimWaves, kSpeciesNineFishBehaviour);
 
 const FishColumnMap kDorsalMap[8] = {{5, 5}, {5, 6}, {5, 6}, {6, 6}, {6, 7}, {6, 7}, {7, 7}, {7, 7}};
 const FishColumnMap kSecondDorsalMap[5] = {{8, 8}, {8, 8}, {8, 8}, {8, 9}, {9, 9}};
@@ -26,6 +30,12 @@ const FishColumnMap kTailMap[14] = {{10, 10}, {10, 10}, {11, 11}, {11, 11}, {11,
 } // namespace
 
 CFishSpecies9::CFishSpecies9() : CFishModel(kSpecies9) {}
+
+// The twin's one difference: a quieter anal fin.
+CFishKind34::CFishKind34() : CFishModel(kKind34)
+{
+    m_waves[9].m_amplitude = 0.01f;
+}
 
 void CFishSpecies9::Draw()
 {

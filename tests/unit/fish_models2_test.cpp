@@ -2,6 +2,7 @@
 // their own turn and wave steps, and their constructors.
 #include "fish/FishMeshData.h"
 #include "fish/FishModel.h"
+#include "fish/FishNeverDrawn.h"
 #include "fish/FishSpecies0.h"
 #include "fish/FishSpecies2.h"
 #include "fish/FishSpecies7.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -147,6 +149,8 @@ TEST(FishModels2, ConstructorsDrawSizePitchHeadingTwoCountersAndTheWanderCounter
     expectDraws([] { return CFishSpecies9(); }, "9");
     expectDraws([] { return CFishSpecies7(); }, "7");
     expectDraws([] { return CFishSpecies2(); }, "2");
+    expectDraws([] { return CFishKind34(); }, "kind 34");
+    expectDraws([] { return CFishKind37(); }, "kind 37");
     const CFishSpecies2 two;
     EXPECT_EQ(two.m_finLimit, 0.008f);
     EXPECT_EQ(two.m_finStep, 0.002f);
@@ -157,6 +161,56 @@ TEST(FishModels2, ConstructorsDrawSizePitchHeadingTwoCountersAndTheWanderCounter
     EXPECT_EQ(nine.m_waves[9].m_amplitude, 0.05f);
     const CFishSpecies7 seven;
     EXPECT_FLOAT_EQ(seven.m_waves[3].m_frequency, 0.15707962f);
+}
+
+// The never-drawn twins own the wave blocks their constructors set: kind 34
+// those of species 9 with a quieter anal fin, kind 37 a table of its own.
+TEST(FishModels2, TwinKindsOwnTheirWaveBlocks)
+{
+    const CFishSpecies9 nine;
+    const CFishKind34 k34;
+    for (int b = 0; b < kFishWaveCapacity; ++b) {
+        EXPECT_EQ(k34.m_waves[b].m_frequency, nine.m_waves[b].m_frequency) << b;
+        EXPECT_EQ(k34.m_waves[b].m_step, nine.m_waves[b].m_step) << b;
+        if (b != 9 && b != 1 && b != 2) {
+            EXPECT_EQ(k34.m_waves[b].m_amplitude, nine.m_waves[b].m_amplitude) << b;
+        }
+    }
+    EXPECT_EQ(k34.m_waves[9].m_amplitude, 0.01f);
+    EXPECT_EQ(nine.m_waves[9].m_amplitude, 0.05f);
+
+    const float pi = 3.14159265f;
+    const struct {
+        int block;
+        float frequency, amplitude, step;
+    } k37Blocks[] = {
+        {0, pi / 12, 0.1f, pi / 4},   {1, 0, 0.003f, 0},           {2, 0, 0.003f, 0},
+        {3, pi / 5, 0.01f, pi / 8},   {4, pi / 5, 0.01f, pi / 8},  {5, pi / 24, 0.05f, pi / 8},
+        {6, 0, 0, 0},                 {7, pi / 20, 0.01f, pi / 8}, {8, pi / 2, 0.02f, pi / 6},
+        {9, pi / 4, 0.01f, pi / 6},   {10, pi / 4, 0.03f, pi / 24}, {11, pi / 4, 0.02f, pi / 24},
+    };
+    const CFishKind37 k37;
+    for (const auto& c : k37Blocks) {
+        const FishWave& w = k37.m_waves[c.block];
+        EXPECT_NEAR(w.m_frequency, c.frequency, 1e-6f) << c.block;
+        EXPECT_FLOAT_EQ(w.m_amplitude, c.amplitude) << c.block;
+        EXPECT_NEAR(w.m_step, c.step, 1e-6f) << c.block;
+        EXPECT_EQ(w.m_phase, 0.0f) << c.block;
+    }
+    EXPECT_EQ(k37.m_variant, 0);
+    // Both retune blocks 0, 3 and 5 as their group does.
+    std::unique_ptr<CFishModel> twins[] = {std::make_unique<CFishKind34>(), std::make_unique<CFishKind37>()};
+    for (auto& fish : twins) {
+        CFishSpecies9 reference;
+        fish->SetSwimWave(0.2f, false);
+        reference.SetSwimWave(0.2f, false);
+        for (int b : {0, 3, 5}) {
+            EXPECT_EQ(fish->m_waves[b].m_frequency, reference.m_waves[b].m_frequency) << b;
+            EXPECT_EQ(fish->m_waves[b].m_step, reference.m_waves[b].m_step) << b;
+        }
+        EXPECT_FLOAT_EQ(fish->m_waves[3].m_amplitude, 0.0225f);
+        EXPECT_FALSE(fish->m_swimToggle);
+    }
 }
 
 TEST(FishModels2, PitchEasesByWholeDegrees)
