@@ -2049,6 +2049,7 @@ Species BuildSpecies0()
             part.rings.push_back(RingOf(row));
         }
         FitXZ(part, box.x0, box.x1, box.z0, box.z1);
+        FitY(part, 0.0, (box.y1 - box.y0) / 2);
         GridNormals(part.rings);
         return part;
     };
@@ -2111,6 +2112,9 @@ Species BuildSpecies0()
                                               {0.499826, -0.0772188, 0.200389}, {0.470, -0.200, 0.060},
                                               {0.480, -0.3479, -0.080}, {0.380, -0.260, -0.1850}, {0.200, -0.120, -0.130},
                                               {0.120, -0.050, -0.090}}, 21);
+        // The curve swings a little above the tail's top; it stops there.
+        for (Vec3& p : edge)
+            p.z = std::min(p.z, 0.2179);
         edge[5] = {0.499826, -0.0772188, 0.200389};
         tail.rings = {RingOf(root), RingOf(edge)};
         SheetNormals(tail, {-0.3, -0.6, 0.7});
