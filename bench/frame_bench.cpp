@@ -1,11 +1,16 @@
 // Times the view's frame (render, simulate, swap) over many ticks with the
-// settings file of $XDG_CACHE_HOME/tidelume, and prints the figures.
-// usage: tidelume_frame_bench [FRAMES]
+// settings file of $XDG_CACHE_HOME/tidelume, and prints the figures. With an
+// output file it also writes the last frame shown as a binary PPM: the
+// simulation is stepped by frames, not by the clock, so two builds given the
+// same settings and frame count show the same tank.
+// usage: tidelume_frame_bench [FRAMES [OUT.ppm]]
 #include "app/MainFrame.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <string>
 #include <cstdlib>
 #include <vector>
 #include <wx/app.h>
@@ -21,6 +26,8 @@ public:
         m_frames = wxApp::argc > 1 ? std::atoi(wxApp::argv[1].mb_str()) : 300;
         if (m_frames < 10)
             m_frames = 10;
+        if (wxApp::argc > 2)
+            m_picture = wxApp::argv[2].ToStdString();
         m_frame = new CMainFrame();
         if (!m_frame->LoadFrame())
             return false;
@@ -47,12 +54,14 @@ private:
             view.OnTimer(1);
         std::vector<double> ms;
         ms.reserve(m_frames);
+        const double cpuStart = ProcessCpuMs();
         for (int i = 0; i < m_frames; ++i) {
             const auto start = std::chrono::steady_clock::now();
             view.OnTimer(1);
             const auto end = std::chrono::steady_clock::now();
             ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
+        const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / m_frames;
         std::sort(ms.begin(), ms.end());
         double sum = 0.0;
         for (double v : ms)
@@ -62,12 +71,45 @@ private:
                     "(budget 40 ms)\n",
                     m_frames, size.x, size.y, sum / ms.size(), ms[ms.size() / 2],
                     ms[ms.size() * 95 / 100], ms.back());
+        std::printf("CPU time of the program (all threads) per frame: %.2f ms\n", cpuPerFrame);
         std::fflush(stdout);
+        if (!m_picture.empty() && !WriteFrontBuffer(size.x, size.y)) {
+            std::fprintf(stderr, "bench: cannot write %s\n", m_picture.c_str());
+            std::exit(1);
+        }
         std::exit(0);
+    }
+
+    static double ProcessCpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+    }
+
+    // The picture just shown, top row first as a PPM wants it.
+    bool WriteFrontBuffer(int width, int height) const
+    {
+        std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        // Mesa's software buffers keep the back buffer through a swap; its
+        // front buffer is not read back from the window.
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        std::FILE* f = std::fopen(m_picture.c_str(), "wb");
+        if (!f)
+            return false;
+        std::fprintf(f, "P6\n%d %d\n255\n", width, height);
+        bool ok = true;
+        for (int y = height - 1; y >= 0 && ok; --y)
+            ok = std::fwrite(rgb.data() + static_cast<size_t>(y) * width * 3, 1,
+                             static_cast<size_t>(width) * 3, f) == static_cast<size_t>(width) * 3;
+        return std::fclose(f) == 0 && ok;
     }
 
     CMainFrame* m_frame = nullptr;
     int m_frames = 300;
+    std::string m_picture;
 };
 
 } // namespace
