@@ -268,6 +268,7 @@ void CAquariumView::RenderFrame()
     RenderScene(true);
     glFinish();
     m_pDC->Present();
+    ++m_framesRendered;
 }
 
 void CAquariumView::OnSize(int cx, int cy)

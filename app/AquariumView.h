@@ -78,6 +78,9 @@ public:
     // Creates the child window that fills the frame; false when it cannot be made.
     bool Create(wxWindow* parent);
     CGLWindow* Window() const { return m_pDC; }
+    // Frames rendered so far: the simulation steps once per frame, so two
+    // runs show the same tank after the same count (the benchmark's pictures).
+    long FramesRendered() const { return m_framesRendered; }
 
     // Window messages.
     int OnCreate() override;
@@ -228,4 +231,5 @@ private:
     // tree; null before Create and after the window is gone.
     CGLWindow* m_pDC = nullptr;
     bool m_destroyed = false;
+    long m_framesRendered = 0;
 };

@@ -19,6 +19,9 @@
 
 namespace {
 
+// Frames the start-up may paint before the benchmark takes over.
+constexpr long kPaintSlack = 10;
+
 class BenchApp : public wxApp {
 public:
     bool OnInit() override
@@ -50,6 +53,9 @@ private:
             std::fprintf(stderr, "bench: no GL context\n");
             std::exit(1);
         }
+        // Frames come only from here from now on, so the count of frames
+        // (and with it the tank shown) does not depend on timing.
+        view.Window()->KillTimer(kFrameTimer);
         for (int i = 0; i < 20; ++i) // warm-up
             view.OnTimer(1);
         std::vector<double> ms;
@@ -73,7 +79,15 @@ private:
                     ms[ms.size() * 95 / 100], ms.back());
         std::printf("CPU time of the program (all threads) per frame: %.2f ms\n", cpuPerFrame);
         std::fflush(stdout);
-        if (!m_picture.empty() && !WriteFrontBuffer(size.x, size.y)) {
+        // The picture after a fixed count of frames: start-up paints vary.
+        const long shown = 20 + m_frames + kPaintSlack;
+        if (!m_picture.empty() && view.FramesRendered() > shown) {
+            std::fprintf(stderr, "bench: %ld frames before the picture\n", view.FramesRendered());
+            std::exit(1);
+        }
+        while (!m_picture.empty() && view.FramesRendered() < shown)
+            view.OnTimer(1);
+        if (!m_picture.empty() && !WriteShownFrame(size.x, size.y)) {
             std::fprintf(stderr, "bench: cannot write %s\n", m_picture.c_str());
             std::exit(1);
         }
@@ -88,7 +102,7 @@ private:
     }
 
     // The picture just shown, top row first as a PPM wants it.
-    bool WriteFrontBuffer(int width, int height) const
+    bool WriteShownFrame(int width, int height) const
     {
         std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);

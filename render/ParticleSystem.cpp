@@ -99,27 +99,36 @@ void CParticleSystem::Step(int count, int rate, bool emit)
     m_count = std::clamp(count, 0, m_allocated);
     if (m_paused)
         return;
+    // The shimmer is drawn in particle order whether or not anything is
+    // emitted: ageing must leave the random sequence where drawing would.
     for (int i = 0; i < m_count; ++i) {
-        // The jitter is drawn whether or not the square is emitted: ageing
-        // must leave the random sequence where drawing would have left it.
-        const float jx = static_cast<float>((CrtRand() % 20) * 0.01);
-        const float jz = static_cast<float>((CrtRand() % 20) * 0.01);
-        if (!emit)
-            continue;
-        const Particle& p = m_particles[i];
-        gls::BindTexture2D(m_textures[(i % 2 != 0) ? 0 : 1]);
-        const float x = p.m_position[0] + jx, y = p.m_position[1], z = p.m_position[2] + jz;
-        const float h = p.m_halfSize;
-        gls::Begin(GL_QUADS);
-        gls::TexCoord2f(0.0f, 0.0f);
-        gls::Vertex3f(x - h, y - h, z);
-        gls::TexCoord2f(1.0f, 0.0f);
-        gls::Vertex3f(x - h, y + h, z);
-        gls::TexCoord2f(1.0f, 1.0f);
-        gls::Vertex3f(x + h, y + h, z);
-        gls::TexCoord2f(0.0f, 1.0f);
-        gls::Vertex3f(x + h, y - h, z);
-        gls::End();
+        Particle& p = m_particles[i];
+        p.m_shimmer[0] = static_cast<float>((CrtRand() % 20) * 0.01);
+        p.m_shimmer[1] = static_cast<float>((CrtRand() % 20) * 0.01);
+    }
+    if (emit) {
+        // Even particles show "Particle2", odd ones "Particle1". Blending adds
+        // and the depth test is off, so drawing each picture's squares
+        // together gives the same pixels with two binds instead of one each.
+        for (int first = 0; first < 2 && first < m_count; ++first) {
+            gls::BindTexture2D(m_textures[first == 0 ? 1 : 0]);
+            gls::Begin(GL_QUADS);
+            for (int i = first; i < m_count; i += 2) {
+                const Particle& p = m_particles[i];
+                const float x = p.m_position[0] + p.m_shimmer[0], y = p.m_position[1];
+                const float z = p.m_position[2] + p.m_shimmer[1];
+                const float h = p.m_halfSize;
+                gls::TexCoord2f(0.0f, 0.0f);
+                gls::Vertex3f(x - h, y - h, z);
+                gls::TexCoord2f(1.0f, 0.0f);
+                gls::Vertex3f(x - h, y + h, z);
+                gls::TexCoord2f(1.0f, 1.0f);
+                gls::Vertex3f(x + h, y + h, z);
+                gls::TexCoord2f(0.0f, 1.0f);
+                gls::Vertex3f(x + h, y - h, z);
+            }
+            gls::End();
+        }
     }
     m_speedFactor = rate != 0 ? 1.0f / static_cast<float>(rate) : 0.01f;
     Update();

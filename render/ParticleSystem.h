@@ -11,6 +11,8 @@ struct Particle {
     float m_fade = 0.0f;
     float m_halfSize = 0.0f;
     float m_color[3] = {};
+    // This frame's sideways and depth shimmer of the drawn square.
+    float m_shimmer[2] = {};
 };
 
 class CParticleSystemBase {

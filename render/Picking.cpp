@@ -211,16 +211,20 @@ void DrawFeedToolMarks(PickMarker xs[kVerticalMarkers], PickMarker ys[kHorizonta
                        const TankBounds& bounds, int mouseX, int mouseY, bool& feedClick,
                        CFoodDrop* drops, int dropCount, bool resolveClick)
 {
-    gls::Color4f(1.0f, 1.0f, 1.0f, 0.0f);
+    // The strips sweep every frame; drawing them shows nothing (zero alpha,
+    // colour writes masked), so they are drawn only while a click waits.
+    const bool draw = feedClick;
+    if (draw)
+        gls::Color4f(1.0f, 1.0f, 1.0f, 0.0f);
     SweepMarkers(xs, kVerticalMarkers, 0, bounds.xMin, g_markerSweepXUp);
-    for (int i = 0; i < kVerticalMarkers; ++i) {
+    for (int i = 0; draw && i < kVerticalMarkers; ++i) {
         gls::PushMatrix();
         gls::Translatef(xs[i].x, xs[i].y, xs[i].z);
         DrawVerticalMarker();
         gls::PopMatrix();
     }
     SweepMarkers(ys, kHorizontalMarkers, 1, bounds.yBottom, g_markerSweepYUp);
-    for (int i = 0; i < kHorizontalMarkers; ++i) {
+    for (int i = 0; draw && i < kHorizontalMarkers; ++i) {
         gls::PushMatrix();
         gls::Translatef(ys[i].x, ys[i].y, ys[i].z);
         DrawHorizontalMarker();
@@ -231,5 +235,6 @@ void DrawFeedToolMarks(PickMarker xs[kVerticalMarkers], PickMarker ys[kHorizonta
         const float y = PickAlong(ys, kHorizontalMarkers, false, mouseX, mouseY);
         ResolveFeedClick(x, y, bounds, feedClick, drops, dropCount);
     }
-    gls::Color4f(1.0f, 1.0f, 1.0f, 0.0f);
+    if (draw)
+        gls::Color4f(1.0f, 1.0f, 1.0f, 0.0f);
 }

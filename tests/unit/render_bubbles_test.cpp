@@ -68,8 +68,14 @@ TEST_F(Bubbles, CountIsHeldWithinTheAllocatedParticles)
         CRecordingSink sink;
         system.Draw(c.count, false, 1);
         EXPECT_EQ(system.m_count, c.drawn) << c.count;
-        EXPECT_EQ(sink.VerticesPerBlock(), std::vector<size_t>(c.drawn, 4)) << c.count;
-        EXPECT_EQ(sink.Count(GLOp::BindTexture), static_cast<size_t>(c.drawn));
+        // One block per picture: the even particles', then the odd ones'.
+        std::vector<size_t> blocks;
+        if (c.drawn > 0)
+            blocks.push_back(static_cast<size_t>((c.drawn + 1) / 2) * 4);
+        if (c.drawn > 1)
+            blocks.push_back(static_cast<size_t>(c.drawn / 2) * 4);
+        EXPECT_EQ(sink.VerticesPerBlock(), blocks) << c.count;
+        EXPECT_EQ(sink.Count(GLOp::BindTexture), blocks.size());
     }
     // Without particles (a failed allocation) nothing is drawn or moved.
     CParticleSystem empty;
@@ -187,7 +193,7 @@ TEST_F(Bubbles, AgeingMovesLikeDrawingButDrawsNothing)
         CRecordingSink drawing;
         for (int i = 0; i < 50; ++i)
             drawn.Draw(120, false, 3);
-        EXPECT_EQ(drawing.Count(GLOp::BindTexture), 50u * 120u);
+        EXPECT_EQ(drawing.Count(GLOp::BindTexture), 50u * 2u);
     }
     const int nextAfterDrawing = CrtRand();
 

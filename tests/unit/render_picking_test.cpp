@@ -165,3 +165,32 @@ TEST_F(FeedClick, ToolMarksDrawSixtyInvisibleStripsAndWaitForTheRightPass)
     g_markerSweepXUp = xUp;
     g_markerSweepYUp = yUp;
 }
+
+// Without a waiting click the strips still sweep, exactly as when drawn, but
+// nothing reaches GL.
+TEST_F(FeedClick, ToolMarksSweepWithoutDrawingWhileNoClickWaits)
+{
+    PickMarker drawnX[kVerticalMarkers], drawnY[kHorizontalMarkers];
+    PickMarker xs[kVerticalMarkers], ys[kHorizontalMarkers];
+    LayoutPickMarkers(bounds, drawnX, drawnY);
+    LayoutPickMarkers(bounds, xs, ys);
+    const bool xUp = g_markerSweepXUp, yUp = g_markerSweepYUp;
+    for (int frame = 0; frame < 30; ++frame) {
+        CRecordingSink sink;
+        DrawFeedToolMarks(drawnX, drawnY, bounds, 100, 100, click, drops, 10, false);
+    }
+    g_markerSweepXUp = xUp;
+    g_markerSweepYUp = yUp;
+    bool noClick = false;
+    CRecordingSink sink;
+    for (int frame = 0; frame < 30; ++frame)
+        DrawFeedToolMarks(xs, ys, bounds, 100, 100, noClick, drops, 10, true);
+    EXPECT_TRUE(sink.Calls().empty());
+    EXPECT_FALSE(noClick);
+    for (int i = 0; i < kVerticalMarkers; ++i)
+        EXPECT_EQ(xs[i].x, drawnX[i].x) << i;
+    for (int i = 0; i < kHorizontalMarkers; ++i)
+        EXPECT_EQ(ys[i].y, drawnY[i].y) << i;
+    g_markerSweepXUp = xUp;
+    g_markerSweepYUp = yUp;
+}
