@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kHelpFrames = 100;
 
+// Glyph lists are compiled as characters are first printed.
+COutlineFontLists g_outlineFont;
+
 struct HelpLine {
     float dx;
     float dy;
@@ -39,7 +42,7 @@ void CAquariumView::CreateOutlineFont()
         return;
     }
     // Lists 0..254 hold glyphs; 255 stays empty.
-    if (!BuildOutlineFontLists(g_fontListBase, 255, 0.2f))
+    if (!g_outlineFont.Open(g_fontListBase, 255, 0.2f))
         std::fprintf(stderr, "tidelume: no TrueType face for the outline font\n");
 }
 
@@ -52,12 +55,14 @@ void CAquariumView::PrintGLText(const char* format, ...)
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
+    const size_t length = std::strlen(text);
+    g_outlineFont.Prepare(reinterpret_cast<const unsigned char*>(text), length);
     // The glyph lists scale their geometry to one unit per em; normalising
     // keeps the lit faces' normals at unit length.
     glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT);
     glEnable(GL_NORMALIZE);
     glListBase(g_fontListBase);
-    glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
+    glCallLists(static_cast<GLsizei>(length), GL_UNSIGNED_BYTE, text);
     glPopAttrib();
 }
 

@@ -30,30 +30,62 @@ std::string FindBoldSansFontFile()
     return path;
 }
 
-bool BuildOutlineFontLists(GLuint base, int count, float extrusion)
+namespace {
+
+// Outlines are taken at a comfortable size and scaled down to one unit per em
+// inside each list; small face sizes would quantise the outlines.
+constexpr float kFaceSize = 64.0f;
+
+} // namespace
+
+struct COutlineFontLists::Face {
+    std::unique_ptr<FTExtrudeFont> font;
+};
+
+COutlineFontLists::COutlineFontLists() = default;
+
+COutlineFontLists::~COutlineFontLists()
+{
+    delete m_face;
+}
+
+bool COutlineFontLists::Open(GLuint base, int count, float extrusion)
 {
     const std::string file = FindBoldSansFontFile();
-    if (file.empty() || base == 0)
+    if (file.empty() || base == 0 || count < 1)
         return false;
-    // Outlines are taken at a comfortable size and scaled down to one unit per
-    // em inside each list; small face sizes would quantise the outlines.
-    constexpr float kFaceSize = 64.0f;
     auto font = std::make_unique<FTExtrudeFont>(file.c_str());
     if (font->Error() || !font->FaceSize(static_cast<unsigned>(kFaceSize), 72))
         return false;
     font->Depth(extrusion * kFaceSize);
     // Immediate geometry, so that it is captured by our own lists.
     font->UseDisplayList(false);
-    for (int c = 0; c < count; ++c) {
-        const wchar_t text[2] = {static_cast<wchar_t>(c), 0};
-        glNewList(base + c, GL_COMPILE);
+    delete m_face;
+    m_face = new Face{std::move(font)};
+    m_base = base;
+    m_count = count < 256 ? count : 256;
+    for (bool& compiled : m_compiled)
+        compiled = false;
+    return true;
+}
+
+void COutlineFontLists::Prepare(const unsigned char* text, size_t length)
+{
+    if (!m_face || !text)
+        return;
+    for (size_t i = 0; i < length; ++i) {
+        const int c = text[i];
+        if (c >= m_count || m_compiled[c])
+            continue;
+        m_compiled[c] = true;
+        const wchar_t glyph[2] = {static_cast<wchar_t>(c), 0};
+        glNewList(m_base + static_cast<GLuint>(c), GL_COMPILE);
         if (c != 0) {
             glScalef(1.0f / kFaceSize, 1.0f / kFaceSize, 1.0f / kFaceSize);
-            const FTPoint advance = font->Render(text);
+            const FTPoint advance = m_face->font->Render(glyph);
             glTranslatef(static_cast<float>(advance.X()), 0.0f, 0.0f);
             glScalef(kFaceSize, kFaceSize, kFaceSize);
         }
         glEndList();
     }
-    return true;
 }
