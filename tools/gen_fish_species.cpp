@@ -2349,10 +2349,12 @@ Species BuildSpecies21()
 {
     const double xs[15] = {-0.430612, -0.400, -0.360, -0.300, -0.230, -0.160, -0.090, -0.020,
                            0.050, 0.120, 0.190, 0.260, 0.320, 0.370, 0.4187};
+    // Behind the second dorsal and anal fins the body narrows quickly to a
+    // slim tail stock, so the finlet rows stand clear of it.
     const double top[15] = {0.03382, 0.0500, 0.0680, 0.0880, 0.1010, 0.1080, 0.1060, 0.0980,
-                            0.0850, 0.0680, 0.0500, 0.0340, 0.0220, 0.0160, 0.0150};
+                            0.0830, 0.0580, 0.0380, 0.0240, 0.0140, 0.0080, 0.0060};
     const double bottom[15] = {-0.0836, -0.1000, -0.1160, -0.1320, -0.1410, -0.1435, -0.1400, -0.1300,
-                               -0.1150, -0.0970, -0.0780, -0.0580, -0.0400, -0.0300, -0.0260};
+                               -0.1100, -0.0880, -0.0680, -0.0520, -0.0420, -0.0360, -0.0320};
     std::vector<Vec2> dorsal, ventral;
     for (int c = 0; c < 15; ++c) {
         dorsal.push_back({xs[c], top[c]});
@@ -2387,33 +2389,42 @@ Species BuildSpecies21()
                        AlongMidline(dorsal, -0.2298, -0.0318, 10, -0.006, -0.002), true, {0, -1, 0});
     FitXZ(dorsal1, -0.2298, -0.0318, 0.0972, 0.2052);
     FitYRange(dorsal1, -0.0039, -0.00025);
-    Part dorsal2 = Fin("second dorsal", AlongMidline(dorsal, -0.0127, 0.1500, 6, -0.006, -0.00025),
-                       SampleCurve({{0.000, -0.00025, 0.120}, {0.060, -0.00025, 0.1404},
-                                    {0.130, -0.00025, 0.115}, {0.1789, -0.00025, 0.085}},
-                                   6),
-                       true, {0, -1, 0});
-    FitXZ(dorsal2, -0.0127, 0.1789, 0.0833, 0.1404);
-    // Finlets: ten small triangles, each a front pair (base, tip) and a rear
-    // pair (base, base).
+    // Second dorsal and anal fins: short bases just behind the body's
+    // deepest part, sickles swept back over the first finlets. Each pair
+    // runs from the leading edge (front vertex) to the trailing edge.
+    auto sickle = [](const std::string& name, const std::vector<Vec3>& leading, const std::vector<Vec3>& trailing,
+                     int n) { return Fin(name, SampleCurve(leading, n), SampleCurve(trailing, n), true, {0, -1, 0}); };
+    Part dorsal2 = sickle("second dorsal",
+                          {{-0.0127, -0.00025, 0.0940}, {0.010, -0.00025, 0.1200}, {0.040, -0.00025, 0.1370},
+                           {0.070, -0.00025, 0.1404}},
+                          {{0.0350, -0.00025, 0.0833}, {0.080, -0.00025, 0.0890}, {0.130, -0.00025, 0.0990},
+                           {0.1789, -0.00025, 0.1150}},
+                          6);
+    // Finlets: ten small flaps in a row along the back (or the belly) of the
+    // tail stock, each a front pair (base, tip) and a rear pair (base, base).
+    // The bases sink into the stock, deeper toward the tail, so no gap opens
+    // where the stock bends; the tips stand `height` clear of the body line,
+    // the first one reaching `firstTip`.
     auto finletRow = [&](const std::string& name, const std::vector<Vec2>& line, double x0, double x1,
-                         double height, double y) {
+                         double firstTip, double lastBase, double height, double sign, double yBase, double yTip) {
+        const double pitch = (x1 - x0) / 10.0;
+        const double bury0 = 0.006, bury1 = sign * (Profile(line, x1) - lastBase);
+        auto base = [&](double x) { return Profile(line, x) - sign * Mix(bury0, bury1, Frac(x, x0, x1)); };
         std::vector<Vec3> a, b;
         for (int j = 0; j < 10; ++j) {
-            const double xa = Mix(x0, x1, j / 10.0), xb = Mix(x0, x1, (j + 0.8) / 10.0);
-            const double za = Profile(line, xa), zb = Profile(line, xb);
-            a.push_back({xa, y, za});
-            b.push_back({xa + 0.3 * (xb - xa), y, za + height});
-            a.push_back({xb, y, zb});
-            b.push_back({xb, y, zb});
+            const double xa = x0 + j * pitch, xt = xa + 0.75 * pitch, xb = xa + pitch;
+            const double h = j == 0 ? sign * (firstTip - Profile(line, xt)) : height * (1.0 - 0.3 * (j - 1) / 8.0);
+            a.push_back({xa, yBase, base(xa)});
+            b.push_back({xt, yTip, Profile(line, xt) + sign * h});
+            a.push_back({xb, yBase, base(xb)});
+            b.push_back({xb, yBase, base(xb)});
         }
         return Fin(name, a, b, true, {0, 1, 0});
     };
-    Part upperFinlets = finletRow("upper finlets", dorsal, 0.0664, 0.3689, 0.030, 0.003);
-    FitXZ(upperFinlets, 0.0664, 0.3689, -0.0281, 0.0781);
-    FitYRange(upperFinlets, 0.00025, 0.0059);
-    Part lowerFinlets = finletRow("lower finlets", ventral, 0.1037, 0.3716, -0.030, 0.003);
-    FitXZ(lowerFinlets, 0.1037, 0.3716, -0.1022, -0.0013);
-    FitYRange(lowerFinlets, 0.00025, 0.0053);
+    Part upperFinlets = finletRow("upper finlets", dorsal, 0.0664, 0.3689, 0.0781, -0.0281, 0.0195, 1.0, 0.0059,
+                                  0.00025);
+    Part lowerFinlets = finletRow("lower finlets", ventral, 0.1037, 0.3716, -0.1022, -0.0013, 0.018, -1.0, 0.0053,
+                                  0.00025);
 
     // Long pectoral wings straight out to the side, root to tip.
     std::vector<Vec3> pecFront, pecBack;
@@ -2437,12 +2448,12 @@ Species BuildSpecies21()
     FitXZ(pelvic, -0.2563, -0.1902, -0.2052, -0.1306);
     FitY(pelvic, 0.0172, 0.0550);
     SheetNormals(pelvic, {0, -1, -0.3});
-    Part anal = Fin("anal fin", AlongMidline(ventral, 0.0507, 0.1800, 5, 0.006, -0.00025),
-                    SampleCurve({{0.060, -0.00025, -0.150}, {0.100, -0.00025, -0.1821},
-                                 {0.160, -0.00025, -0.150}, {0.2172, -0.00025, -0.110}},
-                                5),
-                    true, {0, -1, 0});
-    FitXZ(anal, 0.0507, 0.2172, -0.1821, -0.1029);
+    Part anal = sickle("anal fin",
+                       {{0.0507, -0.00025, -0.1029}, {0.075, -0.00025, -0.1300}, {0.100, -0.00025, -0.1650},
+                        {0.120, -0.00025, -0.1821}},
+                       {{0.0800, -0.00025, -0.1029}, {0.125, -0.00025, -0.1080}, {0.170, -0.00025, -0.1150},
+                        {0.2172, -0.00025, -0.1300}},
+                       5);
     // Tall forked tail: root along the stock's end, edge round both lobes.
     Part tail = Fin("tail fin", Polyline({{0.3749, -0.003, 0.010}, {0.3800, -0.003, -0.030}}, 26),
                     SampleCurve({{0.385, -0.003, 0.020}, {0.440, -0.003, 0.090}, {0.4999, -0.003, 0.1205},

@@ -147,3 +147,51 @@ TEST(FishSpecies21, SwimsWithSpecies2AndRetunesItsFinsWhenItWanders)
     EXPECT_FLOAT_EQ(f.m_waves[12].m_step, 0.52359873f) << "the tail fin keeps its own";
     EXPECT_FALSE(f.m_swimToggle);
 }
+
+namespace {
+
+// The body's midline height at x along one of its lines (ring 0 the back,
+// ring 8 the belly), straight between cross-sections as drawn.
+float BodyLineAt(int ring, float x)
+{
+    const FishPart& body = g_fish21Mesh[kFish21Body];
+    for (int c = 0; c + 1 < body.rings[ring].count; ++c) {
+        const FishVertex& a = body.At(ring, c);
+        const FishVertex& b = body.At(ring, c + 1);
+        if (x >= a.x && x <= b.x)
+            return a.z + (b.z - a.z) * (x - a.x) / (b.x - a.x);
+    }
+    return NAN;
+}
+
+} // namespace
+
+TEST(FishSpecies21, FinletsStandClearOfTheTailStockAndTheFinsSitOnTheBody)
+{
+    // Each finlet's tip (the second vertex of its front pair) stands out of
+    // the stock; its base lies inside.
+    const struct {
+        int table, ring;
+        float side; // +1 above the back, -1 below the belly
+    } rows[] = {{kFish21UpperFinlets, 0, 1.0f}, {kFish21LowerFinlets, 8, -1.0f}};
+    for (const auto& row : rows) {
+        const FishPart& finlets = g_fish21Mesh[row.table];
+        for (int j = 0; j < 10; ++j) {
+            const FishVertex& tip = finlets.At(1, 2 * j);
+            const FishVertex& base = finlets.At(0, 2 * j);
+            EXPECT_GT(row.side * (tip.z - BodyLineAt(row.ring, tip.x)), 0.008f) << row.table << " finlet " << j;
+            EXPECT_LT(row.side * (base.z - BodyLineAt(row.ring, base.x)), 0.0f) << row.table << " finlet " << j;
+        }
+    }
+    // The second dorsal and the anal fin grow from the body line (their first
+    // pair is the base): at most a little sunk into it, never apart from it.
+    for (const auto& row : rows) {
+        const int fin = row.table == kFish21UpperFinlets ? kFish21SecondDorsal : kFish21Anal;
+        for (int r = 0; r < 2; ++r) {
+            const FishVertex& p = g_fish21Mesh[fin].At(r, 0);
+            const float out = row.side * (p.z - BodyLineAt(row.ring, p.x));
+            EXPECT_LT(out, 0.003f) << fin << " ring " << r;
+            EXPECT_GT(out, -0.01f) << fin << " ring " << r;
+        }
+    }
+}
