@@ -85,10 +85,13 @@
     X(80, CFishSpecies19, 19) \
     X(82, CFishSpecies11, 11) \
     X(83, CFishSpecies12, 12) \
+    X(84, CFishSpecies13, 13) \
     X(85, CFishSpecies14, 14) \
     X(86, CFishKind86, 86) \
     X(87, CFishKind87, 87) \
     X(89, CFishSpecies16, 16) \
+    X(92, CFishSpecies13, 92) \
+    X(93, CFishSpecies13, 93) \
     X(94, CFishSpecies16, 94) \
     X(97, CFishSpecies19, 97) \
     X(98, CFishSpecies12, 98) \
@@ -116,5 +119,6 @@
     X(80, CFishSpecies19, 19) \
     X(82, CFishSpecies11, 11) \
     X(83, CFishSpecies12, 12) \
+    X(84, CFishSpecies13, 13) \
     X(85, CFishSpecies14, 14) \
     X(89, CFishSpecies16, 16)

@@ -6,6 +6,7 @@
 #include "fish/FishSpecies1.h"
 #include "fish/FishSpecies11.h"
 #include "fish/FishSpecies12.h"
+#include "fish/FishSpecies13.h"
 #include "fish/FishSpecies14.h"
 #include "fish/FishSpecies16.h"
 #include "fish/FishSpecies17.h"

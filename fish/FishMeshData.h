@@ -189,3 +189,12 @@ enum Fish21Table {
     kFish21Anal, kFish21LowerFinlets, kFish21Tail, kFish21EyeRight, kFish21EyeLeft, kFish21TableCount
 };
 extern const FishPart g_fish21Mesh[kFish21TableCount];
+
+// Species 13: body 6 x 20 (rows bottom to top); upper jaw 4 x 7; lower jaw
+// 3 x 7; dorsal 2 x 4; rear fin 2 x 10; pectoral 2 x 23; pelvic 2 x 9; anal
+// 2 x 12; tail 2 x 31; head patches 3 x 7 closed.
+enum Fish13Table {
+    kFish13Body, kFish13UpperJaw, kFish13LowerJaw, kFish13Dorsal, kFish13RearFin, kFish13Pectoral,
+    kFish13Pelvic, kFish13Anal, kFish13Tail, kFish13Patch, kFish13TableCount
+};
+extern const FishPart g_fish13Mesh[kFish13TableCount];

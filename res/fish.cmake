@@ -9,6 +9,7 @@ add_executable(tidelume_gen_fish
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species1.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species9.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species16.cpp
+  ${CMAKE_SOURCE_DIR}/tools/gen_fish_species13.cpp
 )
 target_include_directories(tidelume_gen_fish PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(tidelume_gen_fish PRIVATE ${TIDELUME_WARNINGS})
@@ -37,6 +38,7 @@ set(TIDELUME_FISH_SPECIES
   20
   11
   12
+  13
 )
 foreach(species ${TIDELUME_FISH_SPECIES})
   math(EXPR resource_id "10000 + ${species}")

@@ -367,6 +367,7 @@ int main(int argc, char** argv)
         BuildSpecies1(),
         BuildSpecies11(),
         BuildSpecies12(),
+        BuildSpecies13(),
         BuildSpecies18(),
         BuildSpecies19(),
         BuildSpecies20(),

@@ -186,6 +186,22 @@ Rgb EyeColor(const Part& eye, double x, double z, Rgb iris, Rgb rim);
 // distance from root (0) to edge (1), g runs along the fin.
 Rgb FinColor(Rgb base, Rgb edge, double f, double g, double rays, double edgeFrom);
 
+// A grid part: rings r = 0..rows-1 of cols points each from f(r, c).
+template <class F>
+Part Grid(const std::string& name, int rows, int cols, F&& f)
+{
+    Part part{name, {}, {}, {}};
+    for (int r = 0; r < rows; ++r) {
+        Ring ring;
+        for (int c = 0; c < cols; ++c)
+            ring.push_back(At(f(r, c)));
+        part.rings.push_back(ring);
+    }
+    return part;
+}
+// 0 to 1, slow at first: a snout's x as it leaves the body.
+inline double Ease(double t) { return 1.0 - std::cos(t * kPi / 2); }
+
 // ---- the species ------------------------------------------------------------------
 
 Species BuildSpecies6();
@@ -199,6 +215,7 @@ Species BuildSpecies14();
 Species BuildSpecies1();
 Species BuildSpecies11();
 Species BuildSpecies12();
+Species BuildSpecies13();
 Species BuildSpecies18();
 Species BuildSpecies19();
 Species BuildSpecies20();

@@ -8,20 +8,6 @@ namespace fishgen {
 
 namespace {
 
-// A grid part: rings r = 0..rows-1 of cols points each from f(r, c).
-template <class F>
-Part Grid(const std::string& name, int rows, int cols, F&& f)
-{
-    Part part{name, {}, {}, {}};
-    for (int r = 0; r < rows; ++r) {
-        Ring ring;
-        for (int c = 0; c < cols; ++c)
-            ring.push_back(At(f(r, c)));
-        part.rings.push_back(ring);
-    }
-    return part;
-}
-
 // Moves and stretches y so the part spans exactly [y0, y1].
 void FitYRange(Part& part, double y0, double y1)
 {
@@ -36,8 +22,6 @@ void SetY(Part& part, int ring, double y)
     for (Point& p : part.rings[ring])
         p.p.y = y;
 }
-
-double Ease(double t) { return 1.0 - std::cos(t * kPi / 2); }
 
 // Closed rings round a tube through `centres` (one ring per centre) with
 // half-sizes (ry, rz) per ring, `points` distinct points, the first repeated.

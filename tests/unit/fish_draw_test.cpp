@@ -3,6 +3,7 @@
 // animation details that show in the emitted vertices.
 #include "fish/FishMeshData.h"
 #include "fish/FishSpecies1.h"
+#include "fish/FishSpecies13.h"
 #include "fish/FishSpecies14.h"
 #include "fish/FishSpecies16.h"
 #include "fish/FishSpecies17.h"
@@ -92,6 +93,9 @@ TEST(FishDraw, EachSpeciesEmitsTheVerticesItsTablesGive)
         {"16", [] { return Blocks<CFishSpecies16>(); }, 972, 10 + 6 + 2 + 2 + 2 + 2 + 2 + 4},
         // 400 body, 100 head, 52 flippers, 46 flukes.
         {"14", [] { return Blocks<CFishSpecies14>(); }, 598, 10 + 5 + 2 + 1},
+        // 400 body, 84 + 56 jaws, 8 dorsal, 20 rear fin, 92 pectoral, 36
+        // pelvic, 24 anal, 62 tail, 56 head patches.
+        {"13", [] { return Blocks<CFishSpecies13>(); }, 838, 10 + 6 + 4 + 1 + 1 + 2 + 2 + 1 + 1 + 4},
     };
     for (const auto& c : cases) {
         const std::vector<size_t> first = c.blocks();

@@ -1,7 +1,9 @@
 // The behaviour that species 13 and 14 share (turn command, swim waves,
-// direction flags, limits) and species 14's own waves and drawing.
+// direction flags, limits), run on both classes, and species 14's own waves
+// and drawing.
 #include "fish/FishMeshData.h"
 #include "fish/FishNeverDrawn.h"
+#include "fish/FishSpecies13.h"
 #include "fish/FishSpecies14.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
@@ -42,7 +44,7 @@ int DrawsOf(F&& action)
 // Every routine of the group, on every class that runs it.
 template <class Fish>
 class FishGroup14 : public ::testing::Test {};
-using GroupClasses = ::testing::Types<CFishSpecies14>;
+using GroupClasses = ::testing::Types<CFishSpecies14, CFishSpecies13>;
 TYPED_TEST_SUITE(FishGroup14, GroupClasses);
 
 TYPED_TEST(FishGroup14, TurnCommandActsOnlyBetweenTurnsByItsType)
@@ -108,6 +110,7 @@ TYPED_TEST(FishGroup14, SetSwimWaveRetunesThreeBlocksAndSpendsOneNumber)
 {
     for (const float target : {0.05f, 0.0499f}) {
         auto fish = Placed<TypeParam>();
+        const float block9 = fish.m_waves[9].m_frequency;
         fish.m_waves[0].m_phase = 1.0f;
         fish.m_waves[0].m_counter = 3;
         const float f = target >= 0.05f ? 1.5f : 1.0f;
@@ -124,7 +127,8 @@ TYPED_TEST(FishGroup14, SetSwimWaveRetunesThreeBlocksAndSpendsOneNumber)
         EXPECT_FLOAT_EQ(fish.m_waves[5].m_step, 0.52359873f * f);
         EXPECT_EQ(fish.m_waves[0].m_phase, 1.0f);
         EXPECT_EQ(fish.m_waves[0].m_counter, 3);
-        EXPECT_FLOAT_EQ(fish.m_waves[9].m_frequency, 3.1415925f / 16); // never retuned
+        EXPECT_EQ(fish.m_waves[9].m_frequency, block9); // never retuned
+        EXPECT_GT(block9, 0.0f);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "fish/FishMeshData.h"
 #include "fish/FishSpecies11.h"
 #include "fish/FishSpecies12.h"
+#include "fish/FishSpecies13.h"
 #include "fish/FishSpecies18.h"
 #include "fish/FishSpecies19.h"
 #include "fish/FishSpecies20.h"
@@ -67,6 +68,7 @@ TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
     } cases[] = {
         {"11", [] { return std::make_unique<CFishSpecies11>(); }, true, 0.05f},
         {"12", [] { return std::make_unique<CFishSpecies12>(); }, true, 0.05f},
+        {"13", [] { return std::make_unique<CFishSpecies13>(); }, true, 0.05f},
         {"18", [] { return std::make_unique<CFishSpecies18>(); }, true, 0.05f},
         {"19", [] { return std::make_unique<CFishSpecies19>(); }, true, 0.05f},
         {"20", [] { return std::make_unique<CFishSpecies20>(); }, false, 0.1f},
@@ -106,6 +108,22 @@ TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
     CFishSpecies20 f20;
     EXPECT_EQ(f20.m_waves[0].m_frequency, 0.7853981f);
     EXPECT_EQ(f20.m_waves[1].m_step, 0.52359873f);
+    // Species 13's blocks (frequency, amplitude, step); 4, 6 and 8 stay unset.
+    CFishSpecies13 f13;
+    const struct {
+        int block;
+        float frequency, amplitude, step;
+    } blocks13[] = {{0, 0.09817477f, 0.01f, 0.3926991f}, {3, 0.1963495f, 0.01f, 0.5235987f},
+                    {4, 0, 0, 0}, {5, 0.1308997f, 0.01f, 0.3926991f}, {6, 0, 0, 0},
+                    {7, 0.1570796f, 0.03f, 0.3926991f}, {8, 0, 0, 0}, {9, 0.7853981f, 0.01f, 0.5235987f},
+                    {10, 0.7853981f, 0.02f, 0.3926991f}};
+    for (const auto& b : blocks13) {
+        EXPECT_FLOAT_EQ(f13.m_waves[b.block].m_frequency, b.frequency) << b.block;
+        EXPECT_FLOAT_EQ(f13.m_waves[b.block].m_amplitude, b.amplitude) << b.block;
+        EXPECT_FLOAT_EQ(f13.m_waves[b.block].m_step, b.step) << b.block;
+        EXPECT_EQ(f13.m_waves[b.block].m_phase, 0.0f) << b.block;
+    }
+    EXPECT_EQ(f13.m_waves[2].m_amplitude, 0.003f);
 }
 
 TEST(FishModels4, EachDrawEmitsTheVerticesItsTablesGive)
@@ -122,6 +140,10 @@ TEST(FishModels4, EachDrawEmitsTheVerticesItsTablesGive)
         // pelvic, 90 anal, 62 tail, 72 eyes.
         {"12", [] { return Blocks<CFishSpecies12>(); }, 872, 10 + 6 + 4 + 1 + 2 + 2 + 1 + 1 + 4},
         {"12 variant 1", [] { return Blocks<CFishSpecies12>(1); }, 872, 31},
+        // 400 body, 84 + 56 jaws, 8 dorsal, 20 rear fin, 92 pectoral, 36
+        // pelvic, 24 anal, 62 tail, 56 head patches.
+        {"13", [] { return Blocks<CFishSpecies13>(); }, 838, 10 + 6 + 4 + 1 + 1 + 2 + 2 + 1 + 1 + 4},
+        {"13 variant 2", [] { return Blocks<CFishSpecies13>(2); }, 838, 32},
         // 300 body, 60 + 48 jaws, 16 dorsal, 44 pectoral, 40 pelvic, 28 anal,
         // 30 tail, 72 head patches.
         {"18", [] { return Blocks<CFishSpecies18>(); }, 638, 10 + 6 + 4 + 1 + 2 + 2 + 1 + 1 + 4},
@@ -148,6 +170,60 @@ TEST(FishModels4, EachDrawEmitsTheVerticesItsTablesGive)
     }
     EXPECT_EQ(Sum(Blocks<CFishSpecies18>(0, 120)), 638u);
     EXPECT_EQ(Sum(Blocks<CFishSpecies20>(0, 90)), 764u);
+    EXPECT_EQ(Sum(Blocks<CFishSpecies13>(0, 120)), 838u);
+}
+
+TEST(FishModels4, Species13JawsPartAndVariant2IndentsTheTail)
+{
+    // Offsets of the vertex blocks: body, upper jaw, lower jaw, ... tail.
+    const size_t upper = 400, lower = upper + 84, tailAt = lower + 56 + 8 + 20 + 92 + 36 + 24;
+    for (bool open : {false, true}) {
+        auto fish = Placed<CFishSpecies13>(2);
+        fish.m_swimToggle = !open;
+        fish.m_waves[1].m_counter = 0;
+        CRecordingSink sink;
+        fish.Draw(0);
+        const auto v = sink.Vertices();
+        // Upper-jaw points 0 to 5 rise by s x 0.003 x k, point 6 stays; the
+        // lower jaw's points 0 to 3 sink, 4 to 6 stay.
+        for (int k = 0; k < 7; ++k) {
+            const float rise = open && k < 6 ? 2 * 0.003f * k : 0.0f;
+            const float drop = open && k < 4 ? 2 * 0.003f * k : 0.0f;
+            EXPECT_NEAR(v[upper + 2 * k].position[2], 2 * g_fish13Mesh[kFish13UpperJaw].At(0, k).z + rise, 1e-6f) << k;
+            EXPECT_NEAR(v[lower + 2 * k + 1].position[2], 2 * g_fish13Mesh[kFish13LowerJaw].At(1, k).z - drop, 1e-6f) << k;
+        }
+        EXPECT_EQ(v.size(), 838u);
+    }
+
+    // Draw(2) differs from Draw(0) only in the tail edge's x, by s x 0.004 x
+    // p(k) with p = 0..14, then 16 down to 1; other variants draw as 0.
+    auto draw = [](int variant) {
+        auto fish = Placed<CFishSpecies13>(8);
+        CRecordingSink sink;
+        fish.Draw(variant);
+        return sink.Vertices();
+    };
+    const auto plain = draw(0), indented = draw(2);
+    ASSERT_EQ(plain.size(), indented.size());
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const bool edge = i >= tailAt && i < tailAt + 62 && (i - tailAt) % 2 == 0;
+        const int k = static_cast<int>(i - tailAt) / 2;
+        const float want = edge ? -8 * 0.004f * static_cast<float>(k <= 14 ? k : 31 - k) : 0.0f;
+        EXPECT_NEAR(indented[i].position[0] - plain[i].position[0], want, 1e-5f) << i;
+        EXPECT_EQ(indented[i].position[1], plain[i].position[1]) << i;
+        EXPECT_EQ(indented[i].position[2], plain[i].position[2]) << i;
+    }
+    EXPECT_NEAR(plain[tailAt + 30].position[0] - indented[tailAt + 30].position[0], 8 * 0.064f, 1e-5f);
+    for (int variant : {1, 3, -7}) {
+        const auto other = draw(variant);
+        for (size_t i = 0; i < plain.size(); ++i)
+            ASSERT_EQ(other[i].position[0], plain[i].position[0]) << variant;
+    }
+    // With variant 2 the edge reaches no further back than 0.475.
+    float back = 0.0f;
+    for (int k = 0; k < 31; ++k)
+        back = std::max(back, g_fish13Mesh[kFish13Tail].At(0, k).x - 0.004f * static_cast<float>(k <= 14 ? k : 31 - k));
+    EXPECT_NEAR(back, 0.475f, 0.002f);
 }
 
 TEST(FishModels4, Species11NeitherTiltsNorWanders)
@@ -312,7 +388,18 @@ TEST(FishModels4, MeshTablesHaveTheirLayoutsExtentsAndTextureRegions)
     const FishPart* m20 = g_fish20Mesh;
     const FishPart* m11 = g_fish11Mesh;
     const FishPart* m12 = g_fish12Mesh;
+    const FishPart* m13 = g_fish13Mesh;
     const PartSpec specs[] = {
+        {"13 body", m13[kFish13Body], Rings(6, 20), -0.414f, 0.359f, -0.0809f, 0, -0.175f, 0.103f, 0.104f, 0.986f, 1.55f, 1.99f},
+        {"13 upper jaw", m13[kFish13UpperJaw], Rings(4, 7), -0.499f, -0.407f, -0.0595f, 0, -0.0724f, 0.0359f, 0.00703f, 0.112f, 1.73f, 1.89f},
+        {"13 lower jaw", m13[kFish13LowerJaw], Rings(3, 7), -0.5f, -0.406f, -0.0595f, 0, -0.122f, -0.0269f, 0.00586f, 0.113f, 1.63f, 1.78f},
+        {"13 dorsal", m13[kFish13Dorsal], Rings(2, 4), -0.0929f, 0.0432f, -0.00206f, -0.00025f, 0.0791f, 0.235f, 0.00586f, 0.24f, 1.01f, 1.27f},
+        {"13 rear fin", m13[kFish13RearFin], Rings(2, 10), 0.177f, 0.241f, -0.000532f, -0.00025f, 0.0221f, 0.0548f, 0.213f, 0.334f, 1.29f, 1.35f},
+        {"13 pectoral", m13[kFish13Pectoral], Rings(2, 23), -0.307f, -0.186f, -0.224f, -0.0525f, -0.149f, -0.095f, 0.346f, 0.612f, 1.28f, 1.53f},
+        {"13 pelvic", m13[kFish13Pelvic], Rings(2, 9), -0.0942f, -0.0141f, -0.0504f, -0.0133f, -0.232f, -0.158f, 0.00586f, 0.202f, 1.29f, 1.49f},
+        {"13 anal", m13[kFish13Anal], Rings(2, 12), 0.00215f, 0.234f, 0.00025f, 0.00289f, -0.235f, -0.064f, 0.252f, 0.609f, 1.01f, 1.27f},
+        {"13 tail", m13[kFish13Tail], Rings(2, 31), 0.274f, 0.499f, -0.00322f, -0.00025f, -0.181f, 0.139f, 0.622f, 0.992f, 1.01f, 1.53f},
+        {"13 head patches", m13[kFish13Patch], Rings(3, 7), -0.456f, -0.369f, -0.0655f, -0.0233f, -0.0723f, 0.0159f, 0.213f, 0.328f, 1.36f, 1.48f},
         {"11 body", m11[kFish11Body], Rings(6, 17), -0.453f, 0.426f, -0.0729f, 0, -0.0653f, 0.0713f, 0.0559f, 0.994f, 1.35f, 1.59f},
         {"11 upper jaw", m11[kFish11UpperJaw], Rings(3, 6), -0.485f, -0.435f, -0.0471f, 0, -0.00165f, 0.045f, 0.0215f, 0.0752f, 1.46f, 1.54f},
         {"11 lower jaw", m11[kFish11LowerJaw], Rings(4, 6), -0.5f, -0.435f, -0.048f, 0, -0.0297f, 0.0201f, 0.00586f, 0.0754f, 1.41f, 1.5f},
@@ -397,7 +484,7 @@ TEST(FishModels4, MeshTablesHaveTheirLayoutsExtentsAndTextureRegions)
     }
     // Closed rings repeat their first point; species 20's tail lines meet at
     // the tip and its fifth line repeats the first.
-    for (const FishPart* part : {&m19[kFish19Dorsal], &m19[kFish19Eye], &m20[kFish20Lobe], &m20[kFish20EyeKnob], &m18[kFish18Patch]})
+    for (const FishPart* part : {&m19[kFish19Dorsal], &m19[kFish19Eye], &m20[kFish20Lobe], &m20[kFish20EyeKnob], &m18[kFish18Patch], &m13[kFish13Patch]})
         for (int r = 0; r < 2; ++r) {
             const int n = part->rings[r].count;
             EXPECT_EQ(part->At(r, 0).x, part->At(r, n - 1).x);
@@ -421,6 +508,18 @@ TEST(FishModels4, MeshTablesHaveTheirLayoutsExtentsAndTextureRegions)
         EXPECT_EQ(m12[kFish12UpperHead].At(r, 5).z, m12[kFish12Body].At(3 - r, 0).z) << r;
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(m12[kFish12LowerJaw].At(r, 5).y, m12[kFish12Body].At(3 + r, 0).y) << r;
+    // Species 13's body rows run from the belly's midline to the back's; its
+    // jaws end on station 0 (upper jaw on rows 2 to 5, lower on 2, 1, 0).
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_EQ(m13[kFish13Body].At(0, k).y, 0.0f);
+        EXPECT_EQ(m13[kFish13Body].At(5, k).y, 0.0f);
+        EXPECT_LT(m13[kFish13Body].At(0, k).z, m13[kFish13Body].At(5, k).z);
+    }
+    auto same = [](const FishVertex& a, const FishVertex& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    for (int r = 0; r < 4; ++r)
+        EXPECT_TRUE(same(m13[kFish13UpperJaw].At(r, 6), m13[kFish13Body].At(2 + r, 0))) << r;
+    for (int r = 0; r < 3; ++r)
+        EXPECT_TRUE(same(m13[kFish13LowerJaw].At(r, 6), m13[kFish13Body].At(2 - r, 0))) << r;
     // Species 19's flap base: four points, each three times.
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(m19[kFish19Pectoral].At(1, k).x, m19[kFish19Pectoral].At(1, k / 3 * 3).x);

@@ -7,6 +7,7 @@
 #include "fish/FishSpecies1.h"
 #include "fish/FishSpecies11.h"
 #include "fish/FishSpecies12.h"
+#include "fish/FishSpecies13.h"
 #include "fish/FishSpecies14.h"
 #include "fish/FishSpecies16.h"
 #include "fish/FishSpecies17.h"
@@ -101,6 +102,7 @@ const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<C
                           RegisterSpecies<CFishSpecies0>(0) &&
                           RegisterSpecies<CFishSpecies11>(11) && RegisterSpecies<CFishSpecies12>(12) &&
                           RegisterSpecies<CFishSpecies8>(8) &&
-                          RegisterSpecies<CFishSpecies21>(21);
+                          RegisterSpecies<CFishSpecies21>(21) &&
+                          RegisterSpecies<CFishSpecies13>(13);
 
 } // namespace
