@@ -11,6 +11,7 @@
     X(2, CFishSpecies0, 0) \
     X(3, CFishSpecies2, 2) \
     X(4, CFishKind30, 30) \
+    X(5, CFishSpecies4, 4) \
     X(6, CFishSpecies5, 5) \
     X(7, CFishSpecies21, 21) \
     X(8, CFishSpecies22, 22) \
@@ -19,6 +20,7 @@
     X(11, CFishSpecies0, -1) \
     X(12, CFishSpecies2, -1) \
     X(13, CFishSpecies3, -1) \
+    X(14, CFishSpecies4, -1) \
     X(15, CFishSpecies5, -1) \
     X(16, CFishSpecies20, -1) \
     X(17, CFishSpecies21, -1) \
@@ -71,6 +73,8 @@
     X(64, CFishSpecies2, 64) \
     X(65, CFishSpecies3, 65) \
     X(66, CFishSpecies3, 66) \
+    X(67, CFishSpecies4, 67) \
+    X(68, CFishSpecies4, 68) \
     X(69, CFishKind33, 69) \
     X(70, CFishKind33, 70) \
     X(71, CFishSpecies23, 71) \
@@ -104,6 +108,7 @@
     X(1, CFishSpecies1, 1) \
     X(2, CFishSpecies0, 0) \
     X(3, CFishSpecies2, 2) \
+    X(5, CFishSpecies4, 4) \
     X(6, CFishSpecies5, 5) \
     X(7, CFishSpecies21, 21) \
     X(8, CFishSpecies22, 22) \

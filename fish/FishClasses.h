@@ -19,6 +19,7 @@
 #include "fish/FishSpecies24.h"
 #include "fish/FishSpecies2.h"
 #include "fish/FishSpecies3.h"
+#include "fish/FishSpecies4.h"
 #include "fish/FishSpecies5.h"
 #include "fish/FishSpecies6.h"
 #include "fish/FishSpecies7.h"

@@ -198,3 +198,13 @@ enum Fish13Table {
     kFish13Pelvic, kFish13Anal, kFish13Tail, kFish13Patch, kFish13TableCount
 };
 extern const FishPart g_fish13Mesh[kFish13TableCount];
+
+// Species 4: body 9 x 18; lower jaw 4 x 4; upper jaw 6 x 3; dorsal fin 2 x 13;
+// pectoral base 7 and edge 21; pelvic fin 2 x 8; anal fin 2 x 9; tail base 9
+// and edge 27; eye 5, 9, 9 (rings closed). Pectoral, pelvic fins and eyes are
+// drawn again mirrored.
+enum Fish4Table {
+    kFish4Body, kFish4LowerJaw, kFish4UpperJaw, kFish4Dorsal, kFish4Pectoral, kFish4Pelvic, kFish4Anal,
+    kFish4Tail, kFish4Eye, kFish4TableCount
+};
+extern const FishPart g_fish4Mesh[kFish4TableCount];

@@ -10,6 +10,7 @@ add_executable(tidelume_gen_fish
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species9.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species16.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species13.cpp
+  ${CMAKE_SOURCE_DIR}/tools/gen_fish_species4.cpp
 )
 target_include_directories(tidelume_gen_fish PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(tidelume_gen_fish PRIVATE ${TIDELUME_WARNINGS})
@@ -21,6 +22,7 @@ set(TIDELUME_FISH_SPECIES
   1
   2
   3
+  4
   5
   6
   7

@@ -378,6 +378,7 @@ int main(int argc, char** argv)
         BuildSpecies0(),
         BuildSpecies8(),
         BuildSpecies21(),
+        BuildSpecies4(),
     };
 
     std::ostringstream out;

@@ -226,5 +226,6 @@ Species BuildSpecies16();
 Species BuildSpecies0();
 Species BuildSpecies8();
 Species BuildSpecies21();
+Species BuildSpecies4();
 
 } // namespace fishgen

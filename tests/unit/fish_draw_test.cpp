@@ -10,6 +10,7 @@
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"
 #include "fish/FishSpecies3.h"
+#include "fish/FishSpecies4.h"
 #include "fish/FishSpecies5.h"
 #include "fish/FishSpecies6.h"
 #include "platform/Rand.h"
@@ -96,6 +97,9 @@ TEST(FishDraw, EachSpeciesEmitsTheVerticesItsTablesGive)
         // 400 body, 84 + 56 jaws, 8 dorsal, 20 rear fin, 92 pectoral, 36
         // pelvic, 24 anal, 62 tail, 56 head patches.
         {"13", [] { return Blocks<CFishSpecies13>(); }, 838, 10 + 6 + 4 + 1 + 1 + 2 + 2 + 1 + 1 + 4},
+        // 576 body, 48 + 60 jaws, 26 dorsal, 42 + 42 pectoral, 16 + 16
+        // pelvic, 18 anal, 54 tail, 36 + 36 eyes.
+        {"4", [] { return Blocks<CFishSpecies4>(); }, 970, 16 + 6 + 10 + 1 + 2 + 2 + 1 + 1 + 4},
     };
     for (const auto& c : cases) {
         const std::vector<size_t> first = c.blocks();

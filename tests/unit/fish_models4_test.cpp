@@ -3,6 +3,7 @@
 // layouts, extents and texture regions.
 #include "fish/FishMeshData.h"
 #include "fish/FishSpecies11.h"
+#include "fish/FishSpecies4.h"
 #include "fish/FishSpecies12.h"
 #include "fish/FishSpecies13.h"
 #include "fish/FishSpecies18.h"
@@ -65,7 +66,9 @@ TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
         std::function<std::unique_ptr<CFishModel>()> make;
         bool ramps;
         float speed;
+        float slope = 0.003f; // block 1's ramp slope
     } cases[] = {
+        {"4", [] { return std::make_unique<CFishSpecies4>(); }, true, 0.1f, 0.01f},
         {"11", [] { return std::make_unique<CFishSpecies11>(); }, true, 0.05f},
         {"12", [] { return std::make_unique<CFishSpecies12>(); }, true, 0.05f},
         {"13", [] { return std::make_unique<CFishSpecies13>(); }, true, 0.05f},
@@ -84,7 +87,7 @@ TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
         if (c.ramps) {
             EXPECT_EQ(fish->m_waves[1].m_counter, CrtRand() % 15) << c.name;
             EXPECT_EQ(fish->m_waves[2].m_counter, CrtRand() % 15) << c.name;
-            EXPECT_EQ(fish->m_waves[1].m_amplitude, 0.003f) << c.name;
+            EXPECT_EQ(fish->m_waves[1].m_amplitude, c.slope) << c.name;
         }
         EXPECT_EQ(fish->m_wanderFrames, CrtRand() % 200) << c.name;
         EXPECT_EQ(CrtRand(), next) << c.name;

@@ -21,6 +21,7 @@
 #include "fish/FishSpecies0.h"
 #include "fish/FishSpecies2.h"
 #include "fish/FishSpecies3.h"
+#include "fish/FishSpecies4.h"
 #include "fish/FishSpecies5.h"
 #include "fish/FishSpecies6.h"
 #include "fish/FishSpecies7.h"
@@ -103,6 +104,7 @@ const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<C
                           RegisterSpecies<CFishSpecies11>(11) && RegisterSpecies<CFishSpecies12>(12) &&
                           RegisterSpecies<CFishSpecies8>(8) &&
                           RegisterSpecies<CFishSpecies21>(21) &&
-                          RegisterSpecies<CFishSpecies13>(13);
+                          RegisterSpecies<CFishSpecies13>(13) &&
+                          RegisterSpecies<CFishSpecies4>(4);
 
 } // namespace
