@@ -1,37 +1,19 @@
 // The fish species alone in the tank, in the fish pass's render state
-// (texture replaces colour, no face culling). For each species:
+// (texture replaces colour, no face culling). For each built species:
 //   fishN        side view, swimming toward -x, near the tank centre
 //   fishN-angle  seen from the front and above
 //   fishN-turn   turning toward the viewer, the body curved
 //   fishN-head   the head close up
-#include "fish/FishSpecies1.h"
-#include "fish/FishSpecies11.h"
-#include "fish/FishSpecies12.h"
-#include "fish/FishSpecies13.h"
-#include "fish/FishSpecies14.h"
-#include "fish/FishSpecies16.h"
-#include "fish/FishSpecies17.h"
-#include "fish/FishSpecies18.h"
-#include "fish/FishSpecies19.h"
-#include "fish/FishSpecies20.h"
-#include "fish/FishSpecies21.h"
-#include "fish/FishSpecies22.h"
-#include "fish/FishSpecies23.h"
-#include "fish/FishSpecies24.h"
-#include "fish/FishSpecies0.h"
-#include "fish/FishSpecies2.h"
-#include "fish/FishSpecies3.h"
-#include "fish/FishSpecies4.h"
-#include "fish/FishSpecies5.h"
-#include "fish/FishSpecies6.h"
-#include "fish/FishSpecies7.h"
-#include "fish/FishSpecies9.h"
-#include "fish/FishSpecies8.h"
+// and fish-all: every built species side by side, species N in row N / 5,
+// column N % 5, as on the Fish Settings picture sheet.
+#include "app/FishArrays.h"
 #include "render/GLSink.h"
 #include "tools/viewer/ModelViewer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,25 +68,51 @@ bool RegisterSpecies(int species)
     return true;
 }
 
-const bool s_registered = RegisterSpecies<CFishSpecies6>(6) && RegisterSpecies<CFishSpecies3>(3) &&
-                          RegisterSpecies<CFishSpecies23>(23) &&
-                          RegisterSpecies<CFishSpecies24>(24) && RegisterSpecies<CFishSpecies5>(5) &&
-                          RegisterSpecies<CFishSpecies17>(17) &&
-                          RegisterSpecies<CFishSpecies22>(22) &&
-                          RegisterSpecies<CFishSpecies14>(14) &&
-                          RegisterSpecies<CFishSpecies1>(1) &&
+#define TIDELUME_REGISTER_FISH(slot, Class, kind) &&RegisterSpecies<Class>(kind)
+const bool s_registered = true TIDELUME_BUILT_FISH_SPECIES(TIDELUME_REGISTER_FISH);
+#undef TIDELUME_REGISTER_FISH
 
-                          RegisterSpecies<CFishSpecies18>(18) && RegisterSpecies<CFishSpecies19>(19) &&
-                          RegisterSpecies<CFishSpecies20>(20) &&
-                          RegisterSpecies<CFishSpecies9>(9) &&
-                          RegisterSpecies<CFishSpecies7>(7) &&
-                          RegisterSpecies<CFishSpecies2>(2) &&
-                          RegisterSpecies<CFishSpecies16>(16) &&
-                          RegisterSpecies<CFishSpecies0>(0) &&
-                          RegisterSpecies<CFishSpecies11>(11) && RegisterSpecies<CFishSpecies12>(12) &&
-                          RegisterSpecies<CFishSpecies8>(8) &&
-                          RegisterSpecies<CFishSpecies21>(21) &&
-                          RegisterSpecies<CFishSpecies13>(13) &&
-                          RegisterSpecies<CFishSpecies4>(4);
+// Every built species at size 4 in a five by five grid.
+ViewerFrame AllSpecies(const ViewerTextures&)
+{
+    struct Placed {
+        int species;
+        std::function<void()> draw;
+    };
+    auto fishes = std::make_shared<std::vector<Placed>>();
+#define TIDELUME_ADD_FISH(slot, Class, kind)                                                            \
+    {                                                                                                   \
+        auto fish = std::make_shared<Class>();                                                          \
+        fish->m_sizeFactor = 4;                                                                         \
+        fish->SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -15.0f, 0.0f);                                    \
+        fish->m_heading = fish->m_targetHeading = fish->m_turnStart = 0.0f;                             \
+        fish->m_pitch = fish->m_targetPitch = 0.0f;                                                     \
+        fish->SetAttracted(true);                                                                       \
+        fishes->push_back({kind, [fish] {                                                               \
+                               fish->m_position[0] = fish->m_position[1] = 0.0f;                        \
+                               fish->m_position[2] = -30.0f;                                            \
+                               DrawFishFrame(*fish);                                                    \
+                           }});                                                                         \
+    }
+    TIDELUME_BUILT_FISH_SPECIES(TIDELUME_ADD_FISH)
+#undef TIDELUME_ADD_FISH
+    return [fishes](const ViewerTextures& t) {
+        glEnable(GL_TEXTURE_2D);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.0f);
+        for (const Placed& p : *fishes) {
+            gls::BindTexture2D(t.fish[p.species]);
+            gls::PushMatrix();
+            gls::Translatef(-12.0f + 6.0f * static_cast<float>(p.species % 5),
+                            7.6f - 3.8f * static_cast<float>(p.species / 5), -30.0f);
+            p.draw();
+            gls::PopMatrix();
+        }
+    };
+}
+
+TIDELUME_VIEWER_MODEL("fish-all", AllSpecies);
 
 } // namespace
