@@ -2,6 +2,7 @@
 // The OpenGL view that owns the whole scene: start-up, frame timer, camera,
 // keys, mouse tools, right-click menu and commands.
 #include "app/FishArrays.h"
+#include "app/FishPick.h"
 #include "platform/GLWindow.h"
 #include "plants/AnemonePlant.h"
 #include "plants/BackgroundPlantGroup.h"
@@ -142,6 +143,13 @@ public:
         default:
             return false;
         }
+    }
+
+    // The fish a touch, grow or shrink click at (x, y) acts on; call it under
+    // the frame's camera.
+    FishPick PickFishAt(int x, int y)
+    {
+        return PickFish(x, y, [this](int kind, auto&& f) { WithSpeciesArray(kind, f); });
     }
 
     // Members in construction order: model constructors draw from the one

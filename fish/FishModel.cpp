@@ -541,13 +541,14 @@ void CFishModel::EndBody()
     gls::PopMatrix();
 }
 
+const float CFishModel::kPickProxyQuad[4][3] = {
+    {-1.0f, -1.0f, -1.0f}, {1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, -1.0f}, {-1.0f, 1.0f, -1.0f}};
+
 void CFishModel::DrawPickProxy()
 {
     gls::Begin(GL_QUADS);
-    gls::Vertex3f(-1.0f, -1.0f, -1.0f);
-    gls::Vertex3f(1.0f, -1.0f, -1.0f);
-    gls::Vertex3f(1.0f, 1.0f, -1.0f);
-    gls::Vertex3f(-1.0f, 1.0f, -1.0f);
+    for (const float* corner : kPickProxyQuad)
+        gls::Vertex3f(corner[0], corner[1], corner[2]);
     gls::End();
 }
 

@@ -303,6 +303,7 @@ public:
     // The stand-in a selection pass draws for any fish, with the fish's
     // position already applied: a 2 x 2 square one unit behind it, the same
     // for every fish whatever its size, heading or pitch.
+    static const float kPickProxyQuad[4][3];
     static void DrawPickProxy();
 
     const FishClassInfo& ClassInfo() const { return *m_class; }

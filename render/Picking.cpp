@@ -136,31 +136,43 @@ void DrawHorizontalMarker()
     DrawQuad(kHorizontalMarkerQuad);
 }
 
-bool StripUnderCursor(const PickMarker& marker, bool vertical, int mouseX, int mouseY)
+CPickRegion::CPickRegion(int mouseX, int mouseY, double window)
 {
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    if (viewport[3] - viewport[1] <= 0 || viewport[2] - viewport[0] <= 0)
-        return false; // no area to pick in (a minimised window)
-    // The selection pass's transforms, read back without drawing anything.
-    GLdouble modelview[16];
-    GLdouble projection[16];
-    glPushMatrix();
-    glTranslatef(marker.x, marker.y, marker.z);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glPopMatrix();
+    m_empty = viewport[3] - viewport[1] <= 0 || viewport[2] - viewport[0] <= 0;
+    if (m_empty)
+        return; // a minimised window
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    gluPickMatrix(mouseX, viewport[3] - mouseY, 15.0, 15.0, viewport);
+    gluPickMatrix(mouseX, viewport[3] - mouseY, window, window, viewport);
     gluPerspective(45.0,
                    static_cast<float>(viewport[2] - viewport[0]) /
                        static_cast<float>(viewport[3] - viewport[1]),
                    0.1, 1000.0);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetDoublev(GL_PROJECTION_MATRIX, m_projection);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
-    return QuadInClipVolume(vertical ? kVerticalMarkerQuad : kHorizontalMarkerQuad, modelview, projection);
+}
+
+bool CPickRegion::Hits(const float quad[4][3], const float at[3]) const
+{
+    if (m_empty)
+        return false;
+    // The pass's modelview as GL makes it, read back without drawing anything.
+    GLdouble modelview[16];
+    glPushMatrix();
+    glTranslatef(at[0], at[1], at[2]);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glPopMatrix();
+    return QuadInClipVolume(quad, modelview, m_projection);
+}
+
+bool StripUnderCursor(const PickMarker& marker, bool vertical, int mouseX, int mouseY)
+{
+    const float at[3] = {marker.x, marker.y, marker.z};
+    return CPickRegion(mouseX, mouseY, 15.0).Hits(vertical ? kVerticalMarkerQuad : kHorizontalMarkerQuad, at);
 }
 
 bool QuadInClipVolume(const float quad[4][3], const double modelview[16], const double projection[16])

@@ -66,10 +66,26 @@ extern const float kHorizontalMarkerQuad[4][3];
 void DrawVerticalMarker();
 void DrawHorizontalMarker();
 
-// Whether a strip is under the cursor: what one selection pass with a 15 x 15
-// pick region and a 45-degree picking projection under the current modelview
-// would report, worked out on the processor (switching the driver into
-// selection mode at every click kept megabytes in it for good).
+// One selection pass's view at the cursor, worked out on the processor:
+// switching the driver into selection mode at every click kept megabytes in
+// it for good. The pass's projection is a `window` x `window` pixel pick
+// region about the cursor (y from the top of the viewport) over a 45-degree
+// perspective of the viewport's aspect, depth 0.1 to 1000; it is read from GL
+// once, when the region is made.
+class CPickRegion {
+public:
+    CPickRegion(int mouseX, int mouseY, double window);
+
+    // Whether the pass would report a hit for `quad` drawn after translating
+    // the current modelview to `at`.
+    bool Hits(const float quad[4][3], const float at[3]) const;
+
+private:
+    bool m_empty = true; // a viewport without area picks nothing
+    double m_projection[16] = {};
+};
+
+// Whether a strip is under the cursor: a pass with a 15 x 15 pick region.
 bool StripUnderCursor(const PickMarker& marker, bool vertical, int mouseX, int mouseY);
 
 // GL selection's test: whether any part of the quad (object coordinates)

@@ -1,9 +1,10 @@
-// Real renders of the floor and the feed pick checked against a real
-// selection-mode pass, in a small GLX
+// Real renders of the floor; the feed and fish picks checked against real
+// selection-mode passes, in a small GLX
 // context on an unmapped window (run under Xvfb).
 // gtest before the X headers: X11 defines None as a macro.
 #include <gtest/gtest.h>
 
+#include "app/AquariumView.h"
 #include "render/FloorGrid.h"
 #include "render/FoodDrop.h"
 #include "render/GLRecorder.h"
@@ -13,6 +14,7 @@
 #include <GL/glu.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -70,6 +72,19 @@ protected:
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         gluLookAt(0, 0, -5, 0, 0, -500, 0, 1, 0);
+    }
+
+    // The picking perspective without its pick region: where a point shows
+    // for a pick.
+    static void PickPerspective(GLdouble projection[16])
+    {
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, 0.1, 1000.0);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
     }
 
     static std::vector<unsigned char> ReadPixels()
@@ -159,8 +174,9 @@ TEST_F(RenderPiecesGL, FoodDropsKeepOneListName)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// The selection pass the pick stands for: one strip in GL_SELECT mode.
-static bool SelectionPassHits(const PickMarker& marker, bool vertical, int mouseX, int mouseY)
+// The selection pass a pick stands for, as the driver runs it: `draw` at
+// `at` in GL_SELECT mode with a `window` x `window` pixel pick region.
+static bool SelectionPassHits(void (*draw)(), const float at[3], double window, int mouseX, int mouseY)
 {
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -173,14 +189,11 @@ static bool SelectionPassHits(const PickMarker& marker, bool vertical, int mouse
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    gluPickMatrix(mouseX, viewport[3] - mouseY, 15.0, 15.0, viewport);
+    gluPickMatrix(mouseX, viewport[3] - mouseY, window, window, viewport);
     gluPerspective(45.0, static_cast<float>(viewport[2]) / static_cast<float>(viewport[3]), 0.1, 1000.0);
     glMatrixMode(GL_MODELVIEW);
-    glTranslatef(marker.x, marker.y, marker.z);
-    if (vertical)
-        DrawVerticalMarker();
-    else
-        DrawHorizontalMarker();
+    glTranslatef(at[0], at[1], at[2]);
+    draw();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
@@ -220,7 +233,9 @@ TEST_F(RenderPiecesGL, ThePickAnswersAsTheSelectionModeDoes)
             for (int d : {-15, -9, -8, -7, -4, 0, 4, 7, 8, 9, 15}) {
                 const int mx = vertical ? static_cast<int>(wx) + d : kWidth / 2 + 3 * d;
                 const int my = vertical ? kHeight / 2 + 3 * d : kHeight - static_cast<int>(wy) + d;
-                const bool expected = SelectionPassHits(m, vertical, mx, my);
+                const float at[3] = {m.x, m.y, m.z};
+                const bool expected =
+                    SelectionPassHits(vertical ? DrawVerticalMarker : DrawHorizontalMarker, at, 15.0, mx, my);
                 ASSERT_EQ(StripUnderCursor(m, vertical, mx, my), expected)
                     << "camera " << camera << " at " << mx << "," << my << " strip " << i;
                 hits += expected;
@@ -299,4 +314,150 @@ TEST_F(RenderPiecesGL, AFeedClickIsPickedOnTheStrips)
     g_markerSweepXUp = false;
     g_markerSweepYUp = true;
     g_tankXLatched = g_tankYLatched = false;
+}
+
+// One fish square's pick agrees with a real selection pass with the cursor in
+// the square and on both sides of each edge of the 30-pixel window, for
+// squares near and far, off to the sides, reaching past the view's edges and
+// behind the eye, under the program's camera and under a turned one.
+TEST_F(RenderPiecesGL, TheFishPickAnswersAsTheSelectionModeDoes)
+{
+    const float spots[][3] = {{0, 0, -15},     {6, -3, -25},    {-9, 5, -40}, {14, 1, -20},
+                              {-30, -12, -90}, {0.5f, 0, -4.3f}, {1, 1, 2}};
+    int hits = 0, compared = 0;
+    for (int camera = 0; camera < 2; ++camera) {
+        if (camera == 1)
+            glRotatef(20.0f, 0.3f, 1.0f, 0.1f);
+        GLdouble modelview[16], projection[16];
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        PickPerspective(projection);
+        for (const auto& at : spots) {
+            // The square's box on the screen (y from the top); the middle of
+            // the view for a square behind the eye.
+            double x0 = kWidth / 2.0, x1 = x0, y0 = kHeight / 2.0, y1 = y0;
+            bool any = false;
+            for (const float* c : CFishModel::kPickProxyQuad) {
+                GLdouble wx = 0, wy = 0, wz = 0;
+                gluProject(at[0] + c[0], at[1] + c[1], at[2] + c[2], modelview, projection, viewport, &wx, &wy, &wz);
+                if (wz < 0.0 || wz > 1.0)
+                    continue;
+                const double sy = kHeight - wy;
+                x0 = any ? std::min(x0, wx) : wx;
+                x1 = any ? std::max(x1, wx) : wx;
+                y0 = any ? std::min(y0, sy) : sy;
+                y1 = any ? std::max(y1, sy) : sy;
+                any = true;
+            }
+            const auto across = [](double lo, double hi) {
+                const int l = static_cast<int>(lo), h = static_cast<int>(hi);
+                return std::vector<int>{l - 16, l - 15, l - 14, (l + h) / 2, h + 14, h + 15, h + 16};
+            };
+            for (int mx : across(x0, x1))
+                for (int my : across(y0, y1)) {
+                    const bool expected =
+                        SelectionPassHits(CFishModel::DrawPickProxy, at, kFishPickWindow, mx, my);
+                    ASSERT_EQ(CPickRegion(mx, my, kFishPickWindow).Hits(CFishModel::kPickProxyQuad, at), expected)
+                        << "camera " << camera << " at " << mx << "," << my << " square at " << at[0] << ","
+                        << at[1] << "," << at[2];
+                    hits += expected;
+                    ++compared;
+                }
+        }
+    }
+    SetCamera();
+    EXPECT_GT(hits, compared / 4) << "the cursor must cross squares";
+    EXPECT_LT(hits, compared * 3 / 4);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The view's pass over its fish arrays: the first fish in species order,
+// then array order, whose square the pick window touches; a click on the
+// drawn body of a large fish away from its square selects nothing.
+TEST_F(RenderPiecesGL, TheFishToolsPickTheFirstFishWhoseSquareIsInTheWindow)
+{
+    struct Fish {
+        int species;
+        float x, y, z;
+        int size;
+    };
+    const struct {
+        const char* what;
+        std::vector<Fish> fish; // in array order within a species
+        float cursor[3];        // the world point under the cursor...
+        int dx;                 // ... and then so many pixels to the right
+        FishPick want;
+        bool onDrawnBody;
+    } cases[] = {
+        {"a small fish's square", {{9, 0, 0, -15, 2}}, {0, 0, -16}, 0, {9, 0}, false},
+        {"the window reaches the square's edge", {{9, 0, 0, -15, 2}}, {1, 0, -16}, 14, {9, 0}, false},
+        {"the window stops short of it", {{9, 0, 0, -15, 2}}, {1, 0, -16}, 16, {}, false},
+        {"a large fish's tail, away from its square", {{9, 0, 0, -15, 8}}, {2.3f, 0, -15}, 0, {}, true},
+        {"two species overlap: the lower number", {{9, 0, 0, -15, 4}, {2, 0.5f, 0, -15, 4}}, {0.5f, 0, -16}, 0,
+         {2, 0}, false},
+        {"one species: the lower index", {{7, 1, 0, -15, 4}, {7, 0, 0, -15, 4}}, {0, 0, -16}, 0, {7, 0}, false},
+        {"a lower species out of reach", {{0, -6, 0, -15, 4}, {9, 0, 0, -15, 4}}, {0, 0, -16}, 0, {9, 0}, false},
+        {"a fish behind the eye", {{0, 0, 0, 0, 4}}, {0, 0, -16}, 0, {}, false},
+        {"no fish", {}, {0, 0, -16}, 0, {}, false},
+    };
+    GLdouble modelview[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    PickPerspective(projection);
+    CAquariumView view;
+    for (const auto& c : cases) {
+        for (int species = 0; species < kFishSpeciesCount; ++species)
+            view.WithSpeciesArray(species, [](auto& fish) { fish.clear(); });
+        for (const Fish& f : c.fish) {
+            const bool built = view.WithSpeciesArray(f.species, [&](auto& fish) {
+                fish.emplace_back();
+                auto& one = fish.back();
+                one.m_sizeFactor = f.size;
+                one.m_heading = one.m_targetHeading = one.m_turnStart = 0.0f;
+                one.m_pitch = one.m_targetPitch = 0.0f;
+                one.m_position[0] = f.x;
+                one.m_position[1] = f.y;
+                one.m_position[2] = f.z;
+            });
+            ASSERT_TRUE(built) << c.what;
+        }
+        GLdouble wx = 0, wy = 0, wz = 0;
+        ASSERT_TRUE(gluProject(c.cursor[0], c.cursor[1], c.cursor[2], modelview, projection, viewport, &wx, &wy, &wz));
+        const int mx = static_cast<int>(wx + 0.5) + c.dx;
+        const int my = kHeight - static_cast<int>(wy + 0.5);
+
+        const FishPick pick = view.PickFishAt(mx, my);
+        EXPECT_EQ(pick.species, c.want.species) << c.what;
+        EXPECT_EQ(pick.index, c.want.index) << c.what;
+
+        if (c.onDrawnBody) {
+            // The cursor lies on the fish as the picking projection draws it.
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glMatrixMode(GL_PROJECTION);
+            glLoadMatrixd(projection);
+            glMatrixMode(GL_MODELVIEW);
+            view.WithSpeciesArray(c.fish[0].species, [&](auto& fish) {
+                auto drawn = fish[0];
+                glPushMatrix();
+                glTranslatef(drawn.m_position[0], drawn.m_position[1], drawn.m_position[2]);
+                DrawFishFrame(drawn);
+                glPopMatrix();
+            });
+            SetCamera();
+            const auto rgb = ReadPixels();
+            EXPECT_GT(Pixel(rgb, mx, kHeight - my)[0], 200) << c.what << ": the cursor is off the fish";
+        }
+    }
+    // The pass leaves the matrices and the render mode as they were.
+    GLdouble after[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, after);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(after[i], modelview[i]);
+    GLint mode = 0;
+    glGetIntegerv(GL_RENDER_MODE, &mode);
+    EXPECT_EQ(mode, GL_RENDER);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
