@@ -1,25 +1,22 @@
 // Each species' Draw through the recording sink: the vertex count its tables
-// and strips give, balanced begin/end and matrices, and the per-species
-// animation details that show in the emitted vertices.
+// and strips give for every species in the tank (one table), balanced
+// begin/end and matrices, and the per-species animation details that show in
+// the emitted vertices.
+#include "app/FishArrays.h"
 #include "fish/FishMeshData.h"
-#include "fish/FishSpecies1.h"
-#include "fish/FishSpecies13.h"
-#include "fish/FishSpecies14.h"
-#include "fish/FishSpecies16.h"
 #include "fish/FishSpecies17.h"
 #include "fish/FishSpecies23.h"
 #include "fish/FishSpecies24.h"
 #include "fish/FishSpecies3.h"
-#include "fish/FishSpecies4.h"
 #include "fish/FishSpecies5.h"
 #include "fish/FishSpecies6.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <numeric>
 #include <type_traits>
 
 namespace {
@@ -43,74 +40,144 @@ void DrawOnce(Fish& fish)
         fish.Draw(0);
 }
 
+// The blocks of the last of `frames` frames: vertices and mode of each.
+struct Drawn {
+    std::vector<size_t> blocks;
+    std::vector<GLenum> modes;
+};
+
 template <class Fish>
-std::vector<size_t> Blocks(int frames = 1)
+Drawn DrawFrames(int frames)
 {
     CrtSrand(3);
     auto fish = Placed<Fish>();
     CRecordingSink sink;
     for (int i = 0; i < frames; ++i) {
         sink.Clear();
-        DrawOnce(fish);
+        DrawFishFrame(fish);
     }
     EXPECT_EQ(sink.Errors(), 0);
     EXPECT_EQ(sink.Count(GLOp::PushMatrix), sink.Count(GLOp::PopMatrix));
-    for (const GLCall& call : sink.Calls()) {
-        if (call.op == GLOp::Begin) {
-            EXPECT_EQ(call.mode, static_cast<GLenum>(GL_QUAD_STRIP));
-        }
-    }
-    return sink.VerticesPerBlock();
+    Drawn d{sink.VerticesPerBlock(), {}};
+    for (const GLCall& call : sink.Calls())
+        if (call.op == GLOp::Begin)
+            d.modes.push_back(call.mode);
+    return d;
 }
-
-size_t Sum(const std::vector<size_t>& v) { return std::accumulate(v.begin(), v.end(), size_t{0}); }
 
 } // namespace
 
-TEST(FishDraw, EachSpeciesEmitsTheVerticesItsTablesGive)
+TEST(FishDraw, EveryBuiltSpeciesEmitsTheVerticesItsTablesGive)
 {
+    // One Draw of each species: vertices, GL_QUAD_STRIP strips and GL_QUADS
+    // quads, as its tables and strips give; one row per species, added when
+    // the species joins the tank.
     const struct {
-        const char* name;
-        std::function<std::vector<size_t>()> blocks;
-        size_t vertices, strips;
-    } cases[] = {
-        // 144 body, 40 + 40 jaws, 18 dorsal, 24 pectoral, 20 ventral, 14 anal,
-        // 18 tail, 40 eyes, 16 snout tip.
-        {"6", [] { return Blocks<CFishSpecies6>(); }, 374, 8 + 8 + 1 + 2 + 2 + 1 + 1 + 4 + 2},
-        // 576 body, 40 + 48 jaws, 40 + 40 dorsal, 14 + 14 pectoral, 16 + 16
-        // ventral, 16 anal, 30 tail, 20 + 20 eyes.
-        {"3", [] { return Blocks<CFishSpecies3>(); }, 890, 18 + 4 + 4 + 2 + 4 + 2 + 2 + 1 + 1 + 4},
-        {"23", [] { return Blocks<CFishSpecies23>(); }, 834, 16 + 12 + 6 + 1 + 1 + 2 + 2 + 1 + 1 + 4},
-        {"24", [] { return Blocks<CFishSpecies24>(); }, 450, 8 + 4 + 4 + 1 + 1 + 2 + 2 + 1 + 1 + 4},
-        // 448 body, 48 lower jaw, 80 upper head, 22 dorsal, 16 + 16 pectoral,
-        // 30 + 30 pelvic, 12 anal, 12 tail, 36 + 36 eyes.
-        {"5", [] { return Blocks<CFishSpecies5>(); }, 786, 16 + 6 + 10 + 1 + 2 + 2 + 1 + 1 + 4},
-        {"17", [] { return Blocks<CFishSpecies17>(); }, 684, 10 + 8 + 2 + 2 + 4 + 1 + 1 + 4},
+        int species;
+        size_t vertices, strips, quads;
+        bool oddStrips = false;
+    } rows[] = {
+        // 544 body, 36 + 36 jaws, 2 x (48 + 4) eye tubes, 20 dorsal, 32
+        // pectoral, 56 pelvic, 28 anal, 84 tail.
+        {0, 940, 16 + 6 + 6 + 3 + 3 + 1 + 2 + 2 + 2 + 2, 2},
         // 448 body, 16 + 16 lips, 8 + 14 dorsal, 32 + 32 pectoral, 10 + 10
         // ventral, 8 + 10 anal, 40 tail, 36 + 36 eyes.
-        {"1", [] { return Blocks<CFishSpecies1>(); }, 716, 16 + 4 + 2 + 2 + 2 + 2 + 1 + 4},
-        // 460 body, 84 face, 24 chin, 92 pectoral, 76 pelvic, 40 anal, 140
-        // tail, 56 eyes: every part twice.
-        {"16", [] { return Blocks<CFishSpecies16>(); }, 972, 10 + 6 + 2 + 2 + 2 + 2 + 2 + 4},
-        // 400 body, 100 head, 52 flippers, 46 flukes.
-        {"14", [] { return Blocks<CFishSpecies14>(); }, 598, 10 + 5 + 2 + 1},
-        // 400 body, 84 + 56 jaws, 8 dorsal, 20 rear fin, 92 pectoral, 36
-        // pelvic, 24 anal, 62 tail, 56 head patches.
-        {"13", [] { return Blocks<CFishSpecies13>(); }, 838, 10 + 6 + 4 + 1 + 1 + 2 + 2 + 1 + 1 + 4},
+        {1, 716, 16 + 4 + 2 + 2 + 2 + 2 + 1 + 4, 0},
+        // 368 body, 18 dorsal, 120 snout, 80 crown, 36 pectoral, 28 pelvic,
+        // 74 tail, 2 x (54 + 4) eyes.
+        {2, 840, 8 + 1 + 10 + 10 + 2 + 2 + 1 + 6, 2},
+        // 576 body, 40 + 48 jaws, 40 + 40 dorsal, 14 + 14 pectoral, 16 + 16
+        // ventral, 16 anal, 30 tail, 20 + 20 eyes.
+        {3, 890, 18 + 4 + 4 + 2 + 4 + 2 + 2 + 1 + 1 + 4, 0},
         // 576 body, 48 + 60 jaws, 26 dorsal, 42 + 42 pectoral, 16 + 16
         // pelvic, 18 anal, 54 tail, 36 + 36 eyes.
-        {"4", [] { return Blocks<CFishSpecies4>(); }, 970, 16 + 6 + 10 + 1 + 2 + 2 + 1 + 1 + 4},
+        {4, 970, 16 + 6 + 10 + 1 + 2 + 2 + 1 + 1 + 4, 0},
+        // 448 body, 48 lower jaw, 80 upper head, 22 dorsal, 16 + 16 pectoral,
+        // 30 + 30 pelvic, 12 anal, 12 tail, 36 + 36 eyes.
+        {5, 786, 16 + 6 + 10 + 1 + 2 + 2 + 1 + 1 + 4, 0},
+        // 144 body, 40 + 40 jaws, 18 dorsal, 24 pectoral, 20 ventral, 14 anal,
+        // 18 tail, 40 eyes, 16 snout tip.
+        {6, 374, 8 + 8 + 1 + 2 + 2 + 1 + 1 + 4 + 2, 0},
+        // 192 body, 60 upper head, 20 lower jaw, 16 dorsal, 36 pectoral, 32
+        // pelvic, 14 anal, 26 tail, 40 eyes, 3 x 16 barbels.
+        {7, 484, 8 + 6 + 2 + 1 + 2 + 2 + 1 + 1 + 4 + 2 + 2 + 2, 0},
+        // 224 body, 84 + 28 jaws, 30 + 18 dorsals, 36 pectorals, 40 pelvics, 20
+        // anal, 38 tail, 56 eyes.
+        {8, 574, 8 + 8 + 1 + 1 + 2 + 2 + 1 + 1 + 4, 0},
+        // 192 body, 72 upper head, 24 lower jaw, 16 dorsal, 10 second dorsal,
+        // 24 pectoral, 36 pelvic, 18 anal, 28 tail, 40 eyes.
+        {9, 460, 8 + 6 + 2 + 1 + 1 + 2 + 2 + 1 + 1 + 4, 0},
+        // 340 body, 48 + 72 jaws, 18 dorsal, 48 pectoral, 52 pelvic, 38 anal,
+        // 50 tail, 48 eyes, 16 barbels, 16 snout strips.
+        {11, 746, 10 + 4 + 6 + 1 + 2 + 2 + 1 + 1 + 4 + 2 + 2, 0},
+        // 360 body, 72 upper head, 48 lower jaw, 20 dorsal, 80 pectoral, 68
+        // pelvic, 90 anal, 62 tail, 72 eyes.
+        {12, 872, 10 + 6 + 4 + 1 + 2 + 2 + 1 + 1 + 4, 0},
+        // 400 body, 84 + 56 jaws, 8 dorsal, 20 rear fin, 92 pectoral, 36
+        // pelvic, 24 anal, 62 tail, 56 head patches.
+        {13, 838, 10 + 6 + 4 + 1 + 1 + 2 + 2 + 1 + 1 + 4, 0},
+        // 400 body, 100 head, 52 flippers, 46 flukes.
+        {14, 598, 10 + 5 + 2 + 1, 0},
+        // 460 body, 84 face, 24 chin, 92 pectoral, 76 pelvic, 40 anal, 140
+        // tail, 56 eyes: every part twice.
+        {16, 972, 10 + 6 + 2 + 2 + 2 + 2 + 2 + 4, 0},
+        {17, 684, 10 + 8 + 2 + 2 + 4 + 1 + 1 + 4, 0},
+        // 300 body, 60 + 48 jaws, 16 dorsal, 44 pectoral, 40 pelvic, 28 anal,
+        // 30 tail, 72 head patches.
+        {18, 638, 10 + 6 + 4 + 1 + 2 + 2 + 1 + 1 + 4, 0},
+        // 512 body, 168 + 144 face, 28 + 28 dorsal and anal, 18 fringe, 56
+        // eyes, 48 pectoral flaps.
+        {19, 1002, 16 + 14 + 12 + 2 + 2 + 1 + 4 + 2, 0},
+        // 12 patches, 364 body, 80 tail, 16 back fin, 126 + 126 lobes, 20 + 20
+        // eye knobs.
+        {20, 764, 2 + 14 + 4 + 2 + 7 + 7 + 2 + 2, 0},
+        // 480 body, 80 upper head, 48 lower jaw, 20 + 12 dorsals, 40 + 40
+        // finlets, 28 pectorals, 20 pelvics, 10 anal, 52 tail, 4 x 27 eyes
+        // (each eye strip ends on an odd vertex).
+        {21, 938, 16 + 16 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 1 + 4, 0, true},
+        // 448 body, 64 + 48 jaws, 10 + 14 dorsals, 2 x 28 pectorals, 2 x 14
+        // pelvics, 88 + 88 anal, 72 stalk, 18 tail fin, 2 x 30 eyes.
+        {22, 994, 53, 0},
+        {23, 834, 16 + 12 + 6 + 1 + 1 + 2 + 2 + 1 + 1 + 4, 0},
+        {24, 450, 8 + 4 + 4 + 1 + 1 + 2 + 2 + 1 + 1 + 4, 0},
     };
-    for (const auto& c : cases) {
-        const std::vector<size_t> first = c.blocks();
-        EXPECT_EQ(Sum(first), c.vertices) << "species " << c.name;
-        EXPECT_EQ(first.size(), c.strips) << "species " << c.name;
-        for (size_t n : first)
-            EXPECT_EQ(n % 2, 0u) << "species " << c.name;
+    const struct {
+        int species;
+        Drawn (*draw)(int frames);
+    } built[] = {
+#define TIDELUME_DRAWN_SPECIES(slot, Class, kind) {kind, &DrawFrames<Class>},
+        TIDELUME_BUILT_FISH_SPECIES(TIDELUME_DRAWN_SPECIES)
+#undef TIDELUME_DRAWN_SPECIES
+    };
+    for (const auto& fish : built) {
+        const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                      [&](const auto& r) { return r.species == fish.species; });
+        ASSERT_NE(row, std::end(rows)) << "species " << fish.species << " is in the tank but has no row";
+        // The counts hold as the fish animates.
+        for (int frames : {1, 200}) {
+            const Drawn d = fish.draw(frames);
+            size_t vertices = 0, strips = 0, quads = 0;
+            for (size_t i = 0; i < d.blocks.size(); ++i) {
+                vertices += d.blocks[i];
+                if (d.modes[i] == GL_QUAD_STRIP) {
+                    ++strips;
+                    EXPECT_TRUE(row->oddStrips || d.blocks[i] % 2 == 0) << "species " << fish.species;
+                } else {
+                    EXPECT_EQ(d.modes[i], static_cast<GLenum>(GL_QUADS)) << "species " << fish.species;
+                    EXPECT_EQ(d.blocks[i], 4u) << "species " << fish.species;
+                    ++quads;
+                }
+            }
+            EXPECT_EQ(vertices, row->vertices) << "species " << fish.species << ", frame " << frames;
+            EXPECT_EQ(strips, row->strips) << "species " << fish.species;
+            EXPECT_EQ(quads, row->quads) << "species " << fish.species;
+        }
     }
-    // The count does not change as the fish animates.
-    EXPECT_EQ(Sum(Blocks<CFishSpecies23>(200)), 834u);
-    EXPECT_EQ(Sum(Blocks<CFishSpecies5>(150)), 786u);
+    for (const auto& row : rows) {
+        const bool inTank = std::any_of(std::begin(built), std::end(built),
+                                        [&](const auto& fish) { return fish.species == row.species; });
+        EXPECT_TRUE(inTank) << "species " << row.species << " has a row but is not in the tank";
+    }
 }
 
 TEST(FishDraw, DrawMovesTheFishAndKeepsItsVariant)

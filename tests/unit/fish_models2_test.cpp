@@ -29,18 +29,6 @@ const FishClassInfo kNineLike =
     DrawnFishClass(kFishSpecies9, true, true, 0.003f, kNoWaves, g_speciesNineSwimWaves, kSpeciesNineFishBehaviour);
 
 template <class Fish>
-auto DrawAs(Fish& fish, int) -> decltype(fish.Draw(0), void())
-{
-    fish.Draw(0);
-}
-
-template <class Fish>
-void DrawAs(Fish& fish, long)
-{
-    fish.Draw();
-}
-
-template <class Fish>
 Fish Placed(int size = 4)
 {
     Fish fish;
@@ -50,81 +38,7 @@ Fish Placed(int size = 4)
     return fish;
 }
 
-// Vertices per begin/end block and the primitive of each block.
-struct Drawn {
-    std::vector<size_t> blocks;
-    std::vector<GLenum> modes;
-    size_t Total() const { return std::accumulate(blocks.begin(), blocks.end(), size_t{0}); }
-};
-
-template <class Fish>
-Drawn DrawFrames(Fish& fish, int frames)
-{
-    CRecordingSink sink;
-    for (int i = 0; i < frames; ++i) {
-        sink.Clear();
-        DrawAs(fish, 0);
-    }
-    EXPECT_EQ(sink.Errors(), 0);
-    EXPECT_EQ(sink.Count(GLOp::PushMatrix), sink.Count(GLOp::PopMatrix));
-    Drawn d{sink.VerticesPerBlock(), {}};
-    for (const GLCall& call : sink.Calls())
-        if (call.op == GLOp::Begin)
-            d.modes.push_back(call.mode);
-    return d;
-}
-
-template <class Fish>
-std::function<Drawn(int)> Drawer()
-{
-    return [](int frames) {
-        CrtSrand(11);
-        auto fish = Placed<Fish>();
-        return DrawFrames(fish, frames);
-    };
-}
-
 } // namespace
-
-TEST(FishModels2, EachDrawEmitsTheVerticesItsTablesGive)
-{
-    const struct {
-        int species;
-        std::function<Drawn(int)> draw;
-        size_t vertices, strips, quads;
-    } cases[] = {
-        // 192 body, 72 upper head, 24 lower jaw, 16 dorsal, 10 second dorsal,
-        // 24 pectoral, 36 pelvic, 18 anal, 28 tail, 40 eyes.
-        {9, Drawer<CFishSpecies9>(), 460, 8 + 6 + 2 + 1 + 1 + 2 + 2 + 1 + 1 + 4, 0},
-        // 192 body, 60 upper head, 20 lower jaw, 16 dorsal, 36 pectoral, 32
-        // pelvic, 14 anal, 26 tail, 40 eyes, 3 x 16 barbels.
-        {7, Drawer<CFishSpecies7>(), 484, 8 + 6 + 2 + 1 + 2 + 2 + 1 + 1 + 4 + 2 + 2 + 2, 0},
-        // 368 body, 18 dorsal, 120 snout, 80 crown, 36 pectoral, 28 pelvic,
-        // 74 tail, 2 x (54 + 4) eyes.
-        {2, Drawer<CFishSpecies2>(), 840, 8 + 1 + 10 + 10 + 2 + 2 + 1 + 6, 2},
-        // 544 body, 36 + 36 jaws, 2 x (48 + 4) eye tubes, 20 dorsal, 32
-        // pectoral, 56 pelvic, 28 anal, 84 tail.
-        {0, Drawer<CFishSpecies0>(), 940, 16 + 6 + 6 + 3 + 3 + 1 + 2 + 2 + 2 + 2, 2},
-    };
-    for (const auto& c : cases) {
-        for (int frames : {1, 120}) {
-            const Drawn d = c.draw(frames);
-            EXPECT_EQ(d.Total(), c.vertices) << "species " << c.species << " frame " << frames;
-            size_t strips = 0, quads = 0;
-            for (size_t i = 0; i < d.modes.size(); ++i) {
-                if (d.modes[i] == GL_QUAD_STRIP) {
-                    ++strips;
-                    EXPECT_EQ(d.blocks[i] % 2, 0u);
-                } else if (d.modes[i] == GL_QUADS) {
-                    ++quads;
-                    EXPECT_EQ(d.blocks[i], 4u);
-                }
-            }
-            EXPECT_EQ(strips, c.strips) << "species " << c.species;
-            EXPECT_EQ(quads, c.quads) << "species " << c.species;
-        }
-    }
-}
 
 TEST(FishModels2, ConstructorsDrawSizePitchHeadingTwoCountersAndTheWanderCounter)
 {
@@ -424,9 +338,11 @@ TEST(FishModels2, SpeciesZeroTurnsItsWholeBodyByTheSizeOfTheTarget)
         float turn[17];
         fish.TurnBend(turn, 17, fish.m_targetHeading);
         EXPECT_FLOAT_EQ(std::fabs(fish.m_heading), c.step) << c.target;
-        if (!fish.m_turnSettled)
-            for (float t : turn)
+        if (!fish.m_turnSettled) {
+            for (float t : turn) {
                 EXPECT_EQ(t, fish.m_heading); // the whole body at once
+            }
+        }
     }
     // 0 toward 25 goes 10, 20, 25 on every third call and is then settled.
     CFishSpecies0 fish;

@@ -129,34 +129,17 @@ TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
     EXPECT_EQ(f13.m_waves[2].m_amplitude, 0.003f);
 }
 
-TEST(FishModels4, EachDrawEmitsTheVerticesItsTablesGive)
+TEST(FishModels4, EachVariantEmitsTheVerticesItsTablesGive)
 {
+    // Variant 0 of every species: FishDraw.EveryBuiltSpeciesEmitsTheVerticesItsTablesGive.
     const struct {
         const char* name;
         std::function<std::vector<size_t>()> blocks;
         size_t vertices, strips;
     } cases[] = {
-        // 340 body, 48 + 72 jaws, 18 dorsal, 48 pectoral, 52 pelvic, 38 anal,
-        // 50 tail, 48 eyes, 16 barbels, 16 snout strips.
-        {"11", [] { return Blocks<CFishSpecies11>(); }, 746, 10 + 4 + 6 + 1 + 2 + 2 + 1 + 1 + 4 + 2 + 2},
-        // 360 body, 72 upper head, 48 lower jaw, 20 dorsal, 80 pectoral, 68
-        // pelvic, 90 anal, 62 tail, 72 eyes.
-        {"12", [] { return Blocks<CFishSpecies12>(); }, 872, 10 + 6 + 4 + 1 + 2 + 2 + 1 + 1 + 4},
         {"12 variant 1", [] { return Blocks<CFishSpecies12>(1); }, 872, 31},
-        // 400 body, 84 + 56 jaws, 8 dorsal, 20 rear fin, 92 pectoral, 36
-        // pelvic, 24 anal, 62 tail, 56 head patches.
-        {"13", [] { return Blocks<CFishSpecies13>(); }, 838, 10 + 6 + 4 + 1 + 1 + 2 + 2 + 1 + 1 + 4},
         {"13 variant 2", [] { return Blocks<CFishSpecies13>(2); }, 838, 32},
-        // 300 body, 60 + 48 jaws, 16 dorsal, 44 pectoral, 40 pelvic, 28 anal,
-        // 30 tail, 72 head patches.
-        {"18", [] { return Blocks<CFishSpecies18>(); }, 638, 10 + 6 + 4 + 1 + 2 + 2 + 1 + 1 + 4},
         {"18 variant 3", [] { return Blocks<CFishSpecies18>(3); }, 638, 31},
-        // 512 body, 168 + 144 face, 28 + 28 dorsal and anal, 18 fringe, 56
-        // eyes, 48 pectoral flaps.
-        {"19", [] { return Blocks<CFishSpecies19>(); }, 1002, 16 + 14 + 12 + 2 + 2 + 1 + 4 + 2},
-        // 12 patches, 364 body, 80 tail, 16 back fin, 126 + 126 lobes, 20 + 20
-        // eye knobs.
-        {"20", [] { return Blocks<CFishSpecies20>(); }, 764, 2 + 14 + 4 + 2 + 7 + 7 + 2 + 2},
         // Folded wings without patches, a 4-point tail.
         {"20 variant 3", [] { return Blocks<CFishSpecies20>(3); }, 364 + 32, 14 + 4},
         // The lower body only, a 5-point tail.
@@ -171,9 +154,6 @@ TEST(FishModels4, EachDrawEmitsTheVerticesItsTablesGive)
         EXPECT_EQ(Sum(first), c.vertices) << "species " << c.name;
         EXPECT_EQ(first.size(), c.strips) << "species " << c.name;
     }
-    EXPECT_EQ(Sum(Blocks<CFishSpecies18>(0, 120)), 638u);
-    EXPECT_EQ(Sum(Blocks<CFishSpecies20>(0, 90)), 764u);
-    EXPECT_EQ(Sum(Blocks<CFishSpecies13>(0, 120)), 838u);
 }
 
 TEST(FishModels4, Species13JawsPartAndVariant2IndentsTheTail)
