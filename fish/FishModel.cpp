@@ -430,29 +430,8 @@ void CFishModel::TurnBend(float* out, int n, float target)
     // Counts beyond the record's capacity would write past m_segmentAngles.
     if (n > kFishSegmentCapacity)
         n = kFishSegmentCapacity;
-    if (std::fabs(m_turnStart - m_targetHeading) > 0.01f) {
-        m_turnSettled = false;
-        m_bendRelaxed = false;
-        m_turnStart = target;
-    }
-    const int old = m_turnFrame;
-    m_turnFrame = old + 1;
-    if (old > 1) {
-        if (!m_turnSettled) {
-            if (m_heading < target) {
-                m_heading += 2.0f;
-                if (m_heading > target)
-                    m_heading = target;
-            } else {
-                m_heading -= 2.0f;
-                if (m_heading < target)
-                    m_heading = target;
-            }
-            if (static_cast<int>(m_heading - target) == 0)
-                m_turnSettled = true;
-        }
-        m_turnFrame = 0;
-    }
+    RestartTurnForNewTarget(target);
+    StepHeadingTowards(target, 2.0f);
     if (!m_turnSettled) {
         // With one segment there is nothing to spread (and no n - 1 to divide by).
         float spread = n > 1 ? std::fabs(m_heading - m_turnStart) / static_cast<float>(n - 1) : 0.0f;
@@ -464,29 +443,70 @@ void CFishModel::TurnBend(float* out, int n, float target)
                                                                                  : m_heading;
             m_segmentAngles[i] = static_cast<int>(out[i]);
         }
-        if (m_wallHit == 1 || m_wallHit == 2) {
-            for (int i = 0; i < n; ++i) {
-                out[i] = target;
-                m_segmentAngles[i] = static_cast<int>(target);
-            }
-            m_heading = m_targetHeading;
-        }
+        SnapTurnAfterSideWall(out, n, target);
         return;
     }
+    const float step = m_bendRelaxed ? 0.0f : static_cast<float>(CrtRand() % 90) * 0.01f + 1.0f;
+    RelaxSegmentsTowards(out, n, target, step);
+}
+
+void CFishModel::RestartTurnForNewTarget(float target)
+{
+    if (std::fabs(m_turnStart - m_targetHeading) > 0.01f) {
+        m_turnSettled = false;
+        m_bendRelaxed = false;
+        m_turnStart = target;
+    }
+}
+
+void CFishModel::StepHeadingTowards(float target, float step)
+{
+    const int old = m_turnFrame;
+    m_turnFrame = old + 1;
+    if (old <= 1)
+        return;
+    if (!m_turnSettled) {
+        if (m_heading < target) {
+            m_heading += step;
+            if (m_heading > target)
+                m_heading = target;
+        } else {
+            m_heading -= step;
+            if (m_heading < target)
+                m_heading = target;
+        }
+        if (static_cast<int>(m_heading - target) == 0)
+            m_turnSettled = true;
+    }
+    m_turnFrame = 0;
+}
+
+void CFishModel::SnapTurnAfterSideWall(float* out, int n, float target)
+{
+    if (m_wallHit != 1 && m_wallHit != 2)
+        return;
+    for (int i = 0; i < n; ++i) {
+        out[i] = target;
+        m_segmentAngles[i] = static_cast<int>(target);
+    }
+    m_heading = m_targetHeading;
+}
+
+void CFishModel::RelaxSegmentsTowards(float* out, int n, float target, float step)
+{
     if (!m_bendRelaxed) {
-        const float r = static_cast<float>(CrtRand() % 90) * 0.01f + 1.0f;
         bool all = true;
         for (int i = 0; i < n; ++i) {
             int a = m_segmentAngles[i];
             if (static_cast<float>(a) < target) {
-                a = static_cast<int>(static_cast<float>(a) + r);
+                a = static_cast<int>(static_cast<float>(a) + step);
                 if (static_cast<float>(a) > target)
                     a = static_cast<int>(target);
                 m_segmentAngles[i] = a;
                 all = false;
             }
             if (static_cast<float>(a) > target) {
-                a = static_cast<int>(static_cast<float>(a) - r);
+                a = static_cast<int>(static_cast<float>(a) - step);
                 if (static_cast<float>(a) < target)
                     a = static_cast<int>(target);
                 m_segmentAngles[i] = a;

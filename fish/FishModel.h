@@ -278,6 +278,20 @@ public:
     void TurnBend(float* out, int n, float target);
     void FinRandomWalk();
 
+    // ---- steps of the turn (TurnBend and the classes' own turn steps) --------
+    // A target other than the one the turn started for starts a new turn.
+    void RestartTurnForNewTarget(float target);
+    // Every third call, until settled, moves the heading by `step` toward the
+    // target without passing it; settled once less than a degree apart.
+    void StepHeadingTowards(float target, float step);
+    // After a side wall (wall codes 1 and 2) the whole body and the heading
+    // face the target at once.
+    void SnapTurnAfterSideWall(float* out, int n, float target);
+    // Once settled, unless relaxed: moves each segment angle toward the target
+    // by `step` (truncated, never past it) and marks the bend relaxed when
+    // none differed. Then every entry of `out` is its segment's angle.
+    void RelaxSegmentsTowards(float* out, int n, float target, float step);
+
     // ---- drawing ---------------------------------------------------------------
     // Steps 3 to 6 of Draw: push, stand the model upright, ease and apply the
     // pitch, and wander. `white` first sets the current colour to white.

@@ -1,6 +1,7 @@
 #include "fish/FishSpecies0.h"
 
 #include "fish/FishMeshData.h"
+#include "fish/FishSwimming.h"
 #include "render/GLSink.h"
 
 #include <cmath>
@@ -22,20 +23,8 @@ const FishSwimWave kSwimWaves[] = {
     {8, 1.5707963f, 0.01f, 0.52359873f, FishSwimWave::kFullyScaled},
 };
 
-constexpr FishClassInfo kSpecies0{&g_fishClassTable[kFishSpecies0],
-                                  true,
-                                  true,
-                                  {0.01f, 0.02f},
-                                  kWaves,
-                                  sizeof kWaves / sizeof kWaves[0],
-                                  kSwimWaves,
-                                  sizeof kSwimWaves / sizeof kSwimWaves[0],
-                                  kSpeciesTwoFishBehaviour.turnLimit,
-                                  kSpeciesTwoFishBehaviour.depthBandTurns,
-                                  kSpeciesTwoFishBehaviour.pitchStepCommands,
-                                  kSpeciesTwoFishBehaviour.wanders,
-                                  kSpeciesTwoFishBehaviour.wanderToggle,
-                                  kSpeciesTwoFishBehaviour.boundsClearWallHit};
+constexpr FishClassInfo kSpecies0 = WithRampSlopes(
+    DrawnFishClass(kFishSpecies0, true, true, 0.01f, kWaves, kSwimWaves, kSpeciesTwoFishBehaviour), 0.01f, 0.02f);
 
 const FishWaveLaw kBodyWave{FishWaveLaw::TailRamp, 10, 0.0125f, 1.0f, false};
 const FishWaveLaw kRisingWave{FishWaveLaw::Ramp, 0, 0.01f, 1.0f, false};
@@ -49,73 +38,23 @@ void CFishSpecies0::TurnBend(float* out, int n, float target)
     // Counts beyond the record's segment angles would write past them.
     if (n > kFishSegmentCapacity)
         n = kFishSegmentCapacity;
-    if (std::fabs(m_turnStart - m_targetHeading) > 0.01f) {
-        m_turnSettled = false;
-        m_bendRelaxed = false;
-        m_turnStart = target;
-    }
+    RestartTurnForNewTarget(target);
     const float size = std::fabs(target);
     float step = size >= 10.0f ? 10.0f : size >= 5.0f ? 3.0f : 1.0f;
     if (m_attracted)
         step = 10.0f;
     if (m_wallHit == 1 || m_wallHit == 2)
         step = target;
-    const int old = m_turnFrame;
-    m_turnFrame = old + 1;
-    if (old > 1) {
-        if (!m_turnSettled) {
-            if (m_heading < target) {
-                m_heading += step;
-                if (m_heading > target)
-                    m_heading = target;
-            } else {
-                m_heading -= step;
-                if (m_heading < target)
-                    m_heading = target;
-            }
-            if (static_cast<int>(m_heading - target) == 0)
-                m_turnSettled = true;
-        }
-        m_turnFrame = 0;
-    }
+    StepHeadingTowards(target, step);
     if (!m_turnSettled) {
         for (int i = 0; i < n; ++i) {
             out[i] = m_heading;
             m_segmentAngles[i] = static_cast<int>(m_heading);
         }
-        if (m_wallHit == 1 || m_wallHit == 2) {
-            for (int i = 0; i < n; ++i) {
-                out[i] = target;
-                m_segmentAngles[i] = static_cast<int>(target);
-            }
-            m_heading = m_targetHeading;
-        }
+        SnapTurnAfterSideWall(out, n, target);
         return;
     }
-    if (!m_bendRelaxed) {
-        const int r = m_attracted ? 10 : 2;
-        bool moved = false;
-        for (int i = 0; i < n; ++i) {
-            int a = m_segmentAngles[i];
-            if (static_cast<float>(a) < target) {
-                a += r;
-                if (static_cast<float>(a) > target)
-                    a = static_cast<int>(target);
-                moved = true;
-            }
-            if (static_cast<float>(a) > target) {
-                a -= r;
-                if (static_cast<float>(a) < target)
-                    a = static_cast<int>(target);
-                moved = true;
-            }
-            m_segmentAngles[i] = a;
-        }
-        if (!moved)
-            m_bendRelaxed = true;
-    }
-    for (int i = 0; i < n; ++i)
-        out[i] = static_cast<float>(m_segmentAngles[i]);
+    RelaxSegmentsTowards(out, n, target, m_attracted ? 10.0f : 2.0f);
 }
 
 void CFishSpecies0::UpperJawRamp(float* out, int n)

@@ -1,6 +1,7 @@
 #include "fish/FishSpecies2.h"
 
 #include "fish/FishMeshData.h"
+#include "fish/FishSwimming.h"
 
 #include <cmath>
 
@@ -23,20 +24,8 @@ const FishSwimWave kSwimWaves[] = {
 };
 
 // The crown ramp's slope is 0 (it never moves); the snout's 0.005.
-constexpr FishClassInfo kSpecies2{&g_fishClassTable[kFishSpecies2],
-                                  true,
-                                  true,
-                                  {0.0f, 0.005f},
-                                  kWaves,
-                                  sizeof kWaves / sizeof kWaves[0],
-                                  kSwimWaves,
-                                  sizeof kSwimWaves / sizeof kSwimWaves[0],
-                                  kSpeciesTwoFishBehaviour.turnLimit,
-                                  kSpeciesTwoFishBehaviour.depthBandTurns,
-                                  kSpeciesTwoFishBehaviour.pitchStepCommands,
-                                  kSpeciesTwoFishBehaviour.wanders,
-                                  kSpeciesTwoFishBehaviour.wanderToggle,
-                                  kSpeciesTwoFishBehaviour.boundsClearWallHit};
+constexpr FishClassInfo kSpecies2 = WithRampSlopes(
+    DrawnFishClass(kFishSpecies2, true, true, 0.0f, kWaves, kSwimWaves, kSpeciesTwoFishBehaviour), 0.0f, 0.005f);
 
 // Ramps in model units: (n - i) x slope, the last entry left at 0.
 const FishRampLaw kRamp{false, false, 1};

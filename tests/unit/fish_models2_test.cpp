@@ -374,6 +374,37 @@ TEST(FishModels2, SpeciesZeroTurnsItsWholeBodyByTheSizeOfTheTarget)
     EXPECT_EQ(many[kFishSegmentCapacity], 0.0f);
 }
 
+// Both turn steps, the family's and species 0's whole-body one: while a turn
+// is under way, a side wall (codes 1 and 2) turns the heading and every
+// segment to the target in one call; the other walls do not.
+TEST(FishModels2, ASideWallTurnsTheWholeBodyAtOnce)
+{
+    const auto check = [](auto fish, int n, int wall) {
+        fish.m_heading = fish.m_turnStart = 0.0f;
+        fish.m_turnFrame = 0; // no heading step in this call
+        fish.m_attracted = false;
+        fish.m_targetHeading = 100.0f;
+        fish.m_wallHit = wall;
+        float turn[17] = {};
+        fish.TurnBend(turn, n, fish.m_targetHeading);
+        const bool snaps = wall == 1 || wall == 2;
+        EXPECT_EQ(fish.m_heading, snaps ? 100.0f : 0.0f) << "wall " << wall;
+        EXPECT_FALSE(fish.m_turnSettled) << "wall " << wall;
+        for (int i = 0; i < n; ++i) {
+            if (snaps) {
+                EXPECT_EQ(turn[i], 100.0f) << "wall " << wall << " entry " << i;
+                EXPECT_EQ(fish.m_segmentAngles[i], 100) << "wall " << wall << " entry " << i;
+            } else {
+                EXPECT_LE(turn[i], 0.0f) << "wall " << wall << " entry " << i;
+            }
+        }
+    };
+    for (int wall = 0; wall <= 6; ++wall) {
+        check(CFishSpecies9(), 12, wall);
+        check(CFishSpecies0(), 17, wall);
+    }
+}
+
 TEST(FishModels2, SpeciesZeroJawsAndTellingPoints)
 {
     CFishSpecies0 fish;
