@@ -74,17 +74,32 @@ protected:
         gluLookAt(0, 0, -5, 0, 0, -500, 0, 1, 0);
     }
 
-    // The picking perspective without its pick region: where a point shows
-    // for a pick.
-    static void PickPerspective(GLdouble projection[16])
+    // The current modelview and viewport with the picking perspective
+    // (without its pick region): where a point shows for a pick.
+    struct PickView {
+        GLdouble modelview[16] = {};
+        GLdouble projection[16] = {};
+        GLint viewport[4] = {};
+
+        bool Project(double x, double y, double z, GLdouble* wx, GLdouble* wy, GLdouble* wz) const
+        {
+            return gluProject(x, y, z, modelview, projection, viewport, wx, wy, wz) == GL_TRUE;
+        }
+    };
+
+    static PickView CurrentPickView()
     {
+        PickView view;
+        glGetDoublev(GL_MODELVIEW_MATRIX, view.modelview);
+        glGetIntegerv(GL_VIEWPORT, view.viewport);
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
         glLoadIdentity();
         gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, 0.1, 1000.0);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetDoublev(GL_PROJECTION_MATRIX, view.projection);
         glPopMatrix();
         glMatrixMode(GL_MODELVIEW);
+        return view;
     }
 
     static std::vector<unsigned char> ReadPixels()
@@ -214,22 +229,12 @@ TEST_F(RenderPiecesGL, ThePickAnswersAsTheSelectionModeDoes)
     for (int camera = 0; camera < 2; ++camera) {
         if (camera == 1)
             glRotatef(20.0f, 0.3f, 1.0f, 0.1f);
-        GLdouble modelview[16], projection[16];
-        GLint viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, 0.1, 1000.0);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
+        const PickView view = CurrentPickView();
         for (int i = 0; i < kVerticalMarkers + kHorizontalMarkers; ++i) {
             const bool vertical = i < kVerticalMarkers;
             const PickMarker& m = vertical ? xs[i] : ys[i - kVerticalMarkers];
             GLdouble wx = 0, wy = 0, wz = 0;
-            ASSERT_TRUE(gluProject(m.x, m.y, m.z + 1.0, modelview, projection, viewport, &wx, &wy, &wz));
+            ASSERT_TRUE(view.Project(m.x, m.y, m.z + 1.0, &wx, &wy, &wz));
             for (int d : {-15, -9, -8, -7, -4, 0, 4, 7, 8, 9, 15}) {
                 const int mx = vertical ? static_cast<int>(wx) + d : kWidth / 2 + 3 * d;
                 const int my = vertical ? kHeight / 2 + 3 * d : kHeight - static_cast<int>(wy) + d;
@@ -260,20 +265,10 @@ TEST_F(RenderPiecesGL, AFeedClickIsPickedOnTheStrips)
 
     // Where the picking projection shows the crossing of vertical strip 30 and
     // horizontal strip 3 after this frame's sweep: (14.5, 2.5) on the strips' face.
-    GLdouble modelview[16], projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, 0.1, 1000.0);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    const PickView view = CurrentPickView();
     auto mouseAt = [&](double x, double y, int* mx, int* my) {
         GLdouble wx = 0, wy = 0, wz = 0;
-        ASSERT_TRUE(gluProject(x, y, -69.0, modelview, projection, viewport, &wx, &wy, &wz));
+        ASSERT_TRUE(view.Project(x, y, -69.0, &wx, &wy, &wz));
         *mx = static_cast<int>(wx + 0.5);
         *my = kHeight - static_cast<int>(wy + 0.5);
     };
@@ -328,11 +323,7 @@ TEST_F(RenderPiecesGL, TheFishPickAnswersAsTheSelectionModeDoes)
     for (int camera = 0; camera < 2; ++camera) {
         if (camera == 1)
             glRotatef(20.0f, 0.3f, 1.0f, 0.1f);
-        GLdouble modelview[16], projection[16];
-        GLint viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        PickPerspective(projection);
+        const PickView view = CurrentPickView();
         for (const auto& at : spots) {
             // The square's box on the screen (y from the top); the middle of
             // the view for a square behind the eye.
@@ -340,7 +331,7 @@ TEST_F(RenderPiecesGL, TheFishPickAnswersAsTheSelectionModeDoes)
             bool any = false;
             for (const float* c : CFishModel::kPickProxyQuad) {
                 GLdouble wx = 0, wy = 0, wz = 0;
-                gluProject(at[0] + c[0], at[1] + c[1], at[2] + c[2], modelview, projection, viewport, &wx, &wy, &wz);
+                view.Project(at[0] + c[0], at[1] + c[1], at[2] + c[2], &wx, &wy, &wz);
                 if (wz < 0.0 || wz > 1.0)
                     continue;
                 const double sy = kHeight - wy;
@@ -401,11 +392,7 @@ TEST_F(RenderPiecesGL, TheFishToolsPickTheFirstFishWhoseSquareIsInTheWindow)
         {"a fish behind the eye", {{0, 0, 0, 0, 4}}, {0, 0, -16}, 0, {}, false},
         {"no fish", {}, {0, 0, -16}, 0, {}, false},
     };
-    GLdouble modelview[16], projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    PickPerspective(projection);
+    const PickView pickView = CurrentPickView();
     CAquariumView view;
     for (const auto& c : cases) {
         for (int species = 0; species < kFishSpeciesCount; ++species)
@@ -424,7 +411,7 @@ TEST_F(RenderPiecesGL, TheFishToolsPickTheFirstFishWhoseSquareIsInTheWindow)
             ASSERT_TRUE(built) << c.what;
         }
         GLdouble wx = 0, wy = 0, wz = 0;
-        ASSERT_TRUE(gluProject(c.cursor[0], c.cursor[1], c.cursor[2], modelview, projection, viewport, &wx, &wy, &wz));
+        ASSERT_TRUE(pickView.Project(c.cursor[0], c.cursor[1], c.cursor[2], &wx, &wy, &wz));
         const int mx = static_cast<int>(wx + 0.5) + c.dx;
         const int my = kHeight - static_cast<int>(wy + 0.5);
 
@@ -437,7 +424,7 @@ TEST_F(RenderPiecesGL, TheFishToolsPickTheFirstFishWhoseSquareIsInTheWindow)
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             glMatrixMode(GL_PROJECTION);
-            glLoadMatrixd(projection);
+            glLoadMatrixd(pickView.projection);
             glMatrixMode(GL_MODELVIEW);
             view.WithSpeciesArray(c.fish[0].species, [&](auto& fish) {
                 auto drawn = fish[0];
@@ -455,7 +442,7 @@ TEST_F(RenderPiecesGL, TheFishToolsPickTheFirstFishWhoseSquareIsInTheWindow)
     GLdouble after[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, after);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(after[i], modelview[i]);
+        EXPECT_EQ(after[i], pickView.modelview[i]);
     GLint mode = 0;
     glGetIntegerv(GL_RENDER_MODE, &mode);
     EXPECT_EQ(mode, GL_RENDER);
