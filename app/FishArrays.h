@@ -93,7 +93,10 @@
     X(85, CFishSpecies14, 14) \
     X(86, CFishKind86, 86) \
     X(87, CFishKind87, 87) \
+    X(88, CFishSpecies15, 15) \
     X(89, CFishSpecies16, 16) \
+    X(90, CFishSpecies15, 90) \
+    X(91, CFishSpecies15, 91) \
     X(92, CFishSpecies13, 92) \
     X(93, CFishSpecies13, 93) \
     X(94, CFishSpecies16, 94) \
@@ -126,4 +129,5 @@
     X(83, CFishSpecies12, 12) \
     X(84, CFishSpecies13, 13) \
     X(85, CFishSpecies14, 14) \
+    X(88, CFishSpecies15, 15) \
     X(89, CFishSpecies16, 16)

@@ -8,6 +8,7 @@
 #include "fish/FishSpecies12.h"
 #include "fish/FishSpecies13.h"
 #include "fish/FishSpecies14.h"
+#include "fish/FishSpecies15.h"
 #include "fish/FishSpecies16.h"
 #include "fish/FishSpecies17.h"
 #include "fish/FishSpecies18.h"

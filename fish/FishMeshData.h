@@ -208,3 +208,13 @@ enum Fish4Table {
     kFish4Tail, kFish4Eye, kFish4TableCount
 };
 extern const FishPart g_fish4Mesh[kFish4TableCount];
+
+// Species 15: body 6 x 15 (lines from the dorsal midline down the -y side);
+// upper head 4 x 7 and lower head 4 x 8 (snout first); dorsal 2 x 23 (edge,
+// then the base's two points); pectoral 2 x 20 and tail 2 x 25 (edge first);
+// pelvic 2 x 10; anal 5 x 10 (belly line first); eyes 3 x 7 closed.
+enum Fish15Table {
+    kFish15Body, kFish15UpperHead, kFish15LowerHead, kFish15Dorsal, kFish15Pectoral, kFish15Pelvic,
+    kFish15Anal, kFish15Tail, kFish15Eye, kFish15TableCount
+};
+extern const FishPart g_fish15Mesh[kFish15TableCount];

@@ -99,7 +99,8 @@ inline constexpr FishWaveMember k12BendFlip = Flip(1, 6, 50);     // species 10'
 // Species 15.
 inline constexpr FishWaveMember k15BendWave6 = TailRamp(0, 15, 10, 0.005f, 3);
 inline constexpr FishWaveMember k15BendWave1 = Plain(4, 20);
-inline constexpr FishWaveMember k15BendWave2 = Plain(8, 7);
+// The anal fin has ten columns: the wave fills all ten, not only seven.
+inline constexpr FishWaveMember k15BendWave2 = Plain(8, 10);
 inline constexpr FishWaveMember k15BendWave3 = Plain(6, 10);
 inline constexpr FishWaveMember k15BendWave4 = Plain(9, 25);
 inline constexpr FishWaveMember k15BendWave7 = Plain(3, 23);

@@ -41,6 +41,7 @@ set(TIDELUME_FISH_SPECIES
   11
   12
   13
+  15
 )
 foreach(species ${TIDELUME_FISH_SPECIES})
   math(EXPR resource_id "10000 + ${species}")

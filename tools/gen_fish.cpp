@@ -368,6 +368,7 @@ int main(int argc, char** argv)
         BuildSpecies11(),
         BuildSpecies12(),
         BuildSpecies13(),
+        BuildSpecies15(),
         BuildSpecies18(),
         BuildSpecies19(),
         BuildSpecies20(),

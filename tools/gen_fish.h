@@ -216,6 +216,7 @@ Species BuildSpecies1();
 Species BuildSpecies11();
 Species BuildSpecies12();
 Species BuildSpecies13();
+Species BuildSpecies15();
 Species BuildSpecies18();
 Species BuildSpecies19();
 Species BuildSpecies20();

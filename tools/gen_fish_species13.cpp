@@ -178,4 +178,176 @@ Species BuildSpecies13()
     return s;
 }
 
+// ===================================================================================
+// Species 15: a short, deep, magenta fish with very large fins: a sail of a
+// dorsal fin, an anal fin hanging from the whole belly, a round tail as long
+// as the body, long thin pelvic ribbons and an upturned mouth.
+// ===================================================================================
+
+Species BuildSpecies15()
+{
+    // Line 1 (the dorsal midline) is given point by point; the other lines
+    // share its columns.
+    const double x[15] = {-0.428, -0.390, -0.354, -0.318, -0.281, -0.245, -0.208, -0.172,
+                          -0.136, -0.0993, -0.0627, -0.0259, 0.0114, 0.0480, 0.0756};
+    const double zt[15] = {0.107, 0.122, 0.137, 0.147, 0.153, 0.157, 0.159, 0.159,
+                           0.157, 0.151, 0.141, 0.132, 0.131, 0.129, 0.124};
+    const double zb[15] = {0.00152, -0.008, -0.015, -0.019, -0.0215, -0.0219, -0.021, -0.019,
+                           -0.015, -0.010, -0.003, 0.004, 0.009, 0.012, 0.013};
+    const double w[15] = {0.0391, 0.043, 0.046, 0.0468, 0.0466, 0.0455, 0.043, 0.040,
+                          0.036, 0.032, 0.027, 0.022, 0.017, 0.013, 0.010};
+    // Lines 1 to 6: height share and width share. At column 0, line 3 is the
+    // top of the lower head and line 4 the bottom of the upper head.
+    const double zr[6] = {1.0, 0.88, 0.7251, 0.344, 0.12, 0.0};
+    const double yr[6] = {0.0, 0.75, 1.0, 0.97, 0.62, 0.0};
+    const double xr[6] = {0.0, 0.0005, 0.001, 0.001, 0.0005, 0.0};
+    Part body = Grid("body", 6, 15, [&](int r, int k) {
+        const double bulge = k == 14 ? 0.0025 * yr[r] : 0.0;
+        return Vec3{x[k] + xr[r] + bulge, -w[k] * yr[r], Mix(zb[k], zt[k], zr[r])};
+    });
+    GridNormals(body.rings);
+    auto column0 = [&](int line) { return body.rings[line - 1][0].p; };
+
+    // The heads, points from the snout back to column 0: the upper head's
+    // lines end on body lines 4, 3, 2 and 1, the lower head's on 6, 5, 4 and
+    // 3. The lower jaw juts out under the snout.
+    Part upperHead = Grid("upper head", 4, 7, [&](int r, int c) {
+        const Vec3 e = column0(4 - r);
+        const double a = r / 3.0 * kPi / 2, t = c / 6.0;
+        const Vec3 tip{-0.486 + 0.006 * r, -0.008 * std::cos(a), Mix(0.060, 0.072, std::sin(a))};
+        return Vec3{Mix(tip.x, e.x, Ease(t) * 0.5 + t * 0.5), Mix(tip.y, e.y, std::sin(t * kPi / 2)),
+                    Mix(tip.z, e.z, std::sin(t * kPi / 2))};
+    });
+    GridNormals(upperHead.rings);
+    Part lowerHead = Grid("lower head", 4, 8, [&](int r, int c) {
+        const Vec3 e = column0(6 - r);
+        const double a = (3 - r) / 3.0 * kPi / 2, t = c / 7.0;
+        const Vec3 tip{-0.5 + 0.010 * (3 - r) / 3.0, -0.007 * std::cos(a), Mix(0.058, 0.030, std::sin(a))};
+        return Vec3{Mix(tip.x, e.x, Ease(t) * 0.5 + t * 0.5), Mix(tip.y, e.y, std::sin(t * kPi / 2)),
+                    Mix(tip.z, e.z, std::sin(t * kPi / 2))};
+    });
+    GridNormals(lowerHead.rings);
+
+    // Dorsal sail: the edge fans out from two points on the back.
+    std::vector<Vec3> dorsalBase;
+    for (int i = 0; i < 23; ++i)
+        dorsalBase.push_back(i < 12 ? Vec3{-0.163, -0.00025, 0.157} : Vec3{-0.0657, -0.00025, 0.135});
+    Part dorsalFin = Fin("dorsal fin", dorsalBase,
+                         SampleCurve({{-0.160, -0.00762, 0.200}, {-0.120, -0.00762, 0.290},
+                                      {-0.030, -0.00762, 0.350}, {0.080, -0.00762, 0.362},
+                                      {0.190, -0.00762, 0.330}, {0.258, -0.00762, 0.262},
+                                      {0.272, -0.00762, 0.190}},
+                                     23),
+                         false, {0, -1, 0});
+    FitXZ(dorsalFin, -0.163, 0.275, 0.135, 0.367);
+    for (int i = 0; i < 23; ++i)
+        dorsalFin.rings[1][i].p = dorsalBase[i];
+    // Pectorals: a short upright root behind the head, a rounded fan.
+    Part pectoral = Fin("pectoral fins", Polyline({{-0.33, -0.0357, 0.066}, {-0.33, -0.0357, 0.024}}, 20),
+                        SampleCurve({{-0.329, -0.058, 0.078}, {-0.300, -0.096, 0.070},
+                                     {-0.258, -0.109, 0.044}, {-0.232, -0.094, 0.016},
+                                     {-0.262, -0.060, 0.00428}},
+                                    20),
+                        false, {0, -1, 0});
+    FitXZ(pectoral, -0.329, -0.230, 0.00428, 0.078);
+    FitY(pectoral, 0.0357, 0.109);
+    SheetNormals(pectoral, {0, -1, 0.2});
+    // Pelvic ribbons: two long lines hanging back and down from the belly.
+    Part pelvic{"pelvic fins",
+                {RingOf(SampleCurve({{-0.339, -0.00828, -0.00358}, {-0.305, -0.018, -0.110},
+                                     {-0.250, -0.034, -0.240}, {-0.200, -0.0465, -0.329}},
+                                    10)),
+                 RingOf(SampleCurve({{-0.318, -0.009, -0.005}, {-0.282, -0.018, -0.112},
+                                     {-0.224, -0.033, -0.238}, {-0.183, -0.045, -0.322}},
+                                    10))},
+                {},
+                {}};
+    FitXZ(pelvic, -0.339, -0.183, -0.329, -0.00358);
+    FitY(pelvic, 0.00828, 0.0465);
+    SheetNormals(pelvic, {0, -1, 0});
+    // Anal fin: line 1 along the belly over columns 4 to 13, line 5 the
+    // lower edge, swept back toward the tail.
+    const std::vector<Vec3> analEdge = SampleCurve({{-0.262, 0.00663, -0.080}, {-0.170, 0.00663, -0.220},
+                                                    {-0.050, 0.00663, -0.330}, {0.080, 0.00663, -0.367},
+                                                    {0.190, 0.00663, -0.330}, {0.238, 0.00663, -0.262}},
+                                                   10);
+    const double analT[5] = {0.0, 0.12, 0.40, 0.70, 1.0};
+    Part anal = Grid("anal fin", 5, 10, [&](int r, int k) {
+        const Vec3 root{x[4 + k], 0.00025, zb[4 + k] + 0.0005};
+        Vec3 p = Lerp(root, analEdge[k], analT[r]);
+        p.z -= 0.02 * std::sin(analT[r] * kPi); // the membrane bellies out a little
+        return p;
+    });
+    FitXZ(anal, -0.281, 0.238, -0.367, 0.0126);
+    FlatNormals(anal, {0, 1, 0});
+    // Tail: a round fan from a short slanted root in the tail stock.
+    Part tail = Fin("tail fin", Polyline({{0.072, -0.00025, 0.121}, {0.042, -0.00025, 0.014}}, 25),
+                    SampleCurve({{0.100, -0.00669, 0.150}, {0.260, -0.00669, 0.200},
+                                 {0.420, -0.00669, 0.190}, {0.495, -0.00669, 0.080},
+                                 {0.490, -0.00669, -0.040}, {0.400, -0.00669, -0.120},
+                                 {0.250, -0.00669, -0.128}, {0.100, -0.00669, -0.040}},
+                                25),
+                    false, {0, -1, 0});
+    FitXZ(tail, 0.042, 0.5, -0.13, 0.205);
+    const double ex0 = -0.456, ex1 = -0.415, ez0 = 0.053, ez1 = 0.093;
+    Part eye{"eyes",
+             {RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.0193, 6, true)),
+              RingOf(EyeRing(ex0, ex1, ez0, ez1, -0.039, 6, true, 0.85)),
+              RingOf(Repeat({(ex0 + ex1) / 2, -0.0422, (ez0 + ez1) / 2}, 7))},
+             {},
+             {}};
+    EyeNormals(eye, {(ex0 + ex1) / 2, 0.0, (ez0 + ez1) / 2});
+
+    Species s;
+    s.number = 15;
+    s.parts = {body, upperHead, lowerHead, dorsalFin, pectoral, pelvic, anal, tail, eye};
+    Part* p = s.parts.data();
+    AssignUv(p[0], 0.127, 0.982, 1.00, 1.22);
+    AssignUv(p[1], 0.0292, 0.187, 1.09, 1.16);
+    AssignUv(p[2], 0.00586, 0.152, 1.05, 1.13);
+    AssignUv(p[3], 0.00586, 0.994, 1.50, 1.77);
+    AssignUv(p[4], 0.639, 0.992, 1.89, 2.00);
+    AssignUv(p[5], 0.756, 0.994, 1.25, 1.50);
+    AssignUv(p[6], 0.00586, 0.744, 1.23, 1.50);
+    AssignUv(p[7], 0.00586, 0.626, 1.77, 2.00);
+    AssignUv(p[8], 0.639, 0.855, 1.77, 1.88);
+    s.paintOrder = {2, 1, 0, 3, 4, 5, 6, 7, 8};
+    s.ground = Rgb8(150, 30, 85);
+
+    std::vector<Vec2> dorsal, ventral;
+    for (int k = 0; k < 15; ++k) {
+        dorsal.push_back({x[k], zt[k]});
+        ventral.push_back({x[k], zb[k]});
+    }
+    const Part eyePart = p[8];
+    s.color = [dorsal, ventral, eyePart](int table, double x, double z) -> Rgb {
+        const Rgb back = Rgb8(120, 22, 72), flank = Rgb8(165, 36, 96), belly = Rgb8(210, 84, 122);
+        const Rgb fin = Rgb8(175, 35, 125), sheen = Rgb8(120, 70, 200);
+        switch (table) {
+        case 0: case 1: case 2: {
+            const double h = HeightIn(dorsal, ventral, std::clamp(x, -0.428, 0.0756), z);
+            Rgb c = MixRgb(belly, flank, Smooth(0.05, 0.45, h));
+            c = MixRgb(c, back, Smooth(0.65, 0.95, h));
+            // A bluish sheen along the upper flank.
+            return MixRgb(c, sheen, 0.25 * (1.0 - Smooth(0.05, 0.2, std::fabs(h - 0.62))) * Smooth(-0.36, -0.3, x));
+        }
+        case 3: {
+            // Rays fan out from the two base points.
+            const double dx = x + 0.11, dz = z - 0.146;
+            return FinColor(fin, sheen, Frac(std::hypot(dx, dz), 0.0, 0.26), std::atan2(dz, dx) / kPi, 12, 0.7);
+        }
+        case 4: return FinColor(Rgb8(205, 90, 150), Rgb8(230, 150, 190), Frac(x, -0.329, -0.230), Frac(z, 0.004, 0.078), 5, 0.8);
+        case 5: return FinColor(fin, Rgb8(240, 240, 245), Frac(-z, 0.0036, 0.329), 0.0, 0, 0.75);
+        case 6: return FinColor(fin, sheen, Frac(-z, -0.0126, 0.367), Frac(x, -0.281, 0.238), 11, 0.65);
+        case 7: {
+            const double dx = x - 0.057, dz = z - 0.067;
+            return FinColor(fin, sheen, Frac(std::hypot(dx, dz), 0.0, 0.44), std::atan2(dz, dx) / kPi, 16, 0.7);
+        }
+        case 8: return EyeColor(eyePart, x, z, Rgb8(190, 60, 40), Rgb8(95, 20, 55));
+        default: return fin;
+        }
+    };
+    return s;
+}
+
 } // namespace fishgen

@@ -118,6 +118,9 @@ TEST(FishDraw, EveryBuiltSpeciesEmitsTheVerticesItsTablesGive)
         {13, 838, 10 + 6 + 4 + 1 + 1 + 2 + 2 + 1 + 1 + 4, 0},
         // 400 body, 100 head, 52 flippers, 46 flukes.
         {14, 598, 10 + 5 + 2 + 1, 0},
+        // 300 body, 84 + 96 heads, 46 dorsal, 80 pectoral, 40 pelvic, 80
+        // anal, 50 tail, 56 eyes.
+        {15, 832, 10 + 6 + 6 + 1 + 2 + 2 + 4 + 1 + 4, 0},
         // 460 body, 84 face, 24 chin, 92 pectoral, 76 pelvic, 40 anal, 140
         // tail, 56 eyes: every part twice.
         {16, 972, 10 + 6 + 2 + 2 + 2 + 2 + 2 + 4, 0},

@@ -1,4 +1,4 @@
-// Species 11, 12, 13, 18, 19 and 20: their construction, the vertices each
+// Species 11, 12, 13, 15, 18, 19 and 20: their construction, the vertices each
 // Draw emits, the animation that shows in them, and their mesh tables'
 // layouts, extents and texture regions.
 #include "fish/FishMeshData.h"
@@ -6,6 +6,7 @@
 #include "fish/FishSpecies4.h"
 #include "fish/FishSpecies12.h"
 #include "fish/FishSpecies13.h"
+#include "fish/FishSpecies15.h"
 #include "fish/FishSpecies18.h"
 #include "fish/FishSpecies19.h"
 #include "fish/FishSpecies20.h"
@@ -72,6 +73,7 @@ TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
         {"11", [] { return std::make_unique<CFishSpecies11>(); }, true, 0.05f},
         {"12", [] { return std::make_unique<CFishSpecies12>(); }, true, 0.05f},
         {"13", [] { return std::make_unique<CFishSpecies13>(); }, true, 0.05f},
+        {"15", [] { return std::make_unique<CFishSpecies15>(); }, true, 0.05f},
         {"18", [] { return std::make_unique<CFishSpecies18>(); }, true, 0.05f},
         {"19", [] { return std::make_unique<CFishSpecies19>(); }, true, 0.05f},
         {"20", [] { return std::make_unique<CFishSpecies20>(); }, false, 0.1f},
@@ -127,6 +129,16 @@ TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
         EXPECT_EQ(f13.m_waves[b.block].m_phase, 0.0f) << b.block;
     }
     EXPECT_EQ(f13.m_waves[2].m_amplitude, 0.003f);
+    // Species 15: every block but the two ramp groups is a wave.
+    CFishSpecies15 f15;
+    const float pi16 = 0.19634953f, pi10 = 0.31415924f;
+    const float freq15[11] = {pi16, 0, 0, pi10, pi10, pi10, pi10, pi10, pi16, pi10, pi10};
+    const float amp15[11] = {0.03f, 0.003f, 0.003f, 0.01f, 0.02f, 0.02f, 0.02f, 0.005f, 0.03f, 0.03f, 0.02f};
+    for (int b = 0; b < 11; ++b) {
+        EXPECT_EQ(f15.m_waves[b].m_frequency, freq15[b]) << b;
+        EXPECT_EQ(f15.m_waves[b].m_amplitude, amp15[b]) << b;
+        EXPECT_EQ(f15.m_waves[b].m_step, b == 1 || b == 2 ? 0.0f : 0.52359873f) << b;
+    }
 }
 
 TEST(FishModels4, EachVariantEmitsTheVerticesItsTablesGive)
@@ -372,7 +384,17 @@ TEST(FishModels4, MeshTablesHaveTheirLayoutsExtentsAndTextureRegions)
     const FishPart* m11 = g_fish11Mesh;
     const FishPart* m12 = g_fish12Mesh;
     const FishPart* m13 = g_fish13Mesh;
+    const FishPart* m15 = g_fish15Mesh;
     const PartSpec specs[] = {
+        {"15 body", m15[kFish15Body], Rings(6, 15), -0.428f, 0.0791f, -0.0468f, 0, -0.0219f, 0.159f, 0.127f, 0.982f, 1.00f, 1.22f},
+        {"15 upper head", m15[kFish15UpperHead], Rings(4, 7), -0.486f, -0.427f, -0.0391f, 0, 0.0378f, 0.107f, 0.0292f, 0.187f, 1.09f, 1.16f},
+        {"15 lower head", m15[kFish15LowerHead], Rings(4, 8), -0.5f, -0.427f, -0.0391f, 0, 0.00152f, 0.078f, 0.00586f, 0.152f, 1.05f, 1.13f},
+        {"15 dorsal", m15[kFish15Dorsal], Rings(2, 23), -0.163f, 0.275f, -0.00762f, -0.00025f, 0.135f, 0.367f, 0.00586f, 0.994f, 1.50f, 1.77f},
+        {"15 pectoral", m15[kFish15Pectoral], Rings(2, 20), -0.329f, -0.230f, -0.109f, -0.0357f, 0.00428f, 0.078f, 0.639f, 0.992f, 1.89f, 2.00f},
+        {"15 pelvic", m15[kFish15Pelvic], Rings(2, 10), -0.339f, -0.183f, -0.0465f, -0.00828f, -0.329f, -0.00358f, 0.756f, 0.994f, 1.25f, 1.50f},
+        {"15 anal", m15[kFish15Anal], Rings(5, 10), -0.281f, 0.238f, 0.00025f, 0.00663f, -0.367f, 0.0126f, 0.00586f, 0.744f, 1.23f, 1.50f},
+        {"15 tail", m15[kFish15Tail], Rings(2, 25), 0.042f, 0.5f, -0.00669f, -0.00025f, -0.13f, 0.205f, 0.00586f, 0.626f, 1.77f, 2.00f},
+        {"15 eyes", m15[kFish15Eye], Rings(3, 7), -0.456f, -0.415f, -0.0422f, -0.0193f, 0.053f, 0.093f, 0.639f, 0.855f, 1.77f, 1.88f},
         {"13 body", m13[kFish13Body], Rings(6, 20), -0.414f, 0.359f, -0.0809f, 0, -0.175f, 0.103f, 0.104f, 0.986f, 1.55f, 1.99f},
         {"13 upper jaw", m13[kFish13UpperJaw], Rings(4, 7), -0.499f, -0.407f, -0.0595f, 0, -0.0724f, 0.0359f, 0.00703f, 0.112f, 1.73f, 1.89f},
         {"13 lower jaw", m13[kFish13LowerJaw], Rings(3, 7), -0.5f, -0.406f, -0.0595f, 0, -0.122f, -0.0269f, 0.00586f, 0.113f, 1.63f, 1.78f},
@@ -467,7 +489,7 @@ TEST(FishModels4, MeshTablesHaveTheirLayoutsExtentsAndTextureRegions)
     }
     // Closed rings repeat their first point; species 20's tail lines meet at
     // the tip and its fifth line repeats the first.
-    for (const FishPart* part : {&m19[kFish19Dorsal], &m19[kFish19Eye], &m20[kFish20Lobe], &m20[kFish20EyeKnob], &m18[kFish18Patch], &m13[kFish13Patch]})
+    for (const FishPart* part : {&m19[kFish19Dorsal], &m19[kFish19Eye], &m20[kFish20Lobe], &m20[kFish20EyeKnob], &m18[kFish18Patch], &m13[kFish13Patch], &m15[kFish15Eye]})
         for (int r = 0; r < 2; ++r) {
             const int n = part->rings[r].count;
             EXPECT_EQ(part->At(r, 0).x, part->At(r, n - 1).x);
@@ -503,6 +525,24 @@ TEST(FishModels4, MeshTablesHaveTheirLayoutsExtentsAndTextureRegions)
         EXPECT_TRUE(same(m13[kFish13UpperJaw].At(r, 6), m13[kFish13Body].At(2 + r, 0))) << r;
     for (int r = 0; r < 3; ++r)
         EXPECT_TRUE(same(m13[kFish13LowerJaw].At(r, 6), m13[kFish13Body].At(2 - r, 0))) << r;
+    // Species 15's telling row, body line 1 (the dorsal midline); its heads
+    // end on column 0 (upper on lines 4 to 1, lower on 6 to 3).
+    const float x15[15] = {-0.428f, -0.390f, -0.354f, -0.318f, -0.281f, -0.245f, -0.208f, -0.172f,
+                           -0.136f, -0.0993f, -0.0627f, -0.0259f, 0.0114f, 0.0480f, 0.0756f};
+    const float z15[15] = {0.107f, 0.122f, 0.137f, 0.147f, 0.153f, 0.157f, 0.159f, 0.159f,
+                           0.157f, 0.151f, 0.141f, 0.132f, 0.131f, 0.129f, 0.124f};
+    for (int k = 0; k < 15; ++k) {
+        EXPECT_EQ(m15[kFish15Body].At(0, k).x, x15[k]) << k;
+        EXPECT_EQ(m15[kFish15Body].At(0, k).z, z15[k]) << k;
+        EXPECT_EQ(m15[kFish15Body].At(0, k).y, 0.0f) << k;
+        EXPECT_EQ(m15[kFish15Body].At(5, k).y, 0.0f) << k;
+        for (int r = 1; r < 6; ++r)
+            EXPECT_NEAR(m15[kFish15Body].At(r, k).x, x15[k], 0.004f) << r << "," << k;
+    }
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_TRUE(same(m15[kFish15UpperHead].At(r, 6), m15[kFish15Body].At(3 - r, 0))) << r;
+        EXPECT_TRUE(same(m15[kFish15LowerHead].At(r, 7), m15[kFish15Body].At(5 - r, 0))) << r;
+    }
     // Species 19's flap base: four points, each three times.
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(m19[kFish19Pectoral].At(1, k).x, m19[kFish19Pectoral].At(1, k / 3 * 3).x);
