@@ -87,6 +87,7 @@
     X(78, CFishSpecies17, 17) \
     X(79, CFishSpecies18, 18) \
     X(80, CFishSpecies19, 19) \
+    X(81, CFishSpecies10, 10) \
     X(82, CFishSpecies11, 11) \
     X(83, CFishSpecies12, 12) \
     X(84, CFishSpecies13, 13) \
@@ -100,6 +101,8 @@
     X(92, CFishSpecies13, 92) \
     X(93, CFishSpecies13, 93) \
     X(94, CFishSpecies16, 94) \
+    X(95, CFishSpecies10, 95) \
+    X(96, CFishSpecies10, 96) \
     X(97, CFishSpecies19, 97) \
     X(98, CFishSpecies12, 98) \
     X(99, CFishKind86, 99)
@@ -125,6 +128,7 @@
     X(78, CFishSpecies17, 17) \
     X(79, CFishSpecies18, 18) \
     X(80, CFishSpecies19, 19) \
+    X(81, CFishSpecies10, 10) \
     X(82, CFishSpecies11, 11) \
     X(83, CFishSpecies12, 12) \
     X(84, CFishSpecies13, 13) \

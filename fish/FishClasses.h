@@ -26,3 +26,4 @@
 #include "fish/FishSpecies7.h"
 #include "fish/FishSpecies9.h"
 #include "fish/FishSpecies8.h"
+#include "fish/FishSpecies10.h"

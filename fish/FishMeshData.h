@@ -218,3 +218,13 @@ enum Fish15Table {
     kFish15Anal, kFish15Tail, kFish15Eye, kFish15TableCount
 };
 extern const FishPart g_fish15Mesh[kFish15TableCount];
+
+// Species 10: body 6 x 18; upper jaw 4 x 5 and lower jaw 3 x 5, hinge first;
+// dorsal 2 x 14 (base first); pectoral 2 x 16 and pelvic 2 x 13 (edge
+// first); anal 2 x 9 (base first); tail 2 x 23 (edge first); eyes 3 x 7
+// (rim, raised ring, centre); barbels 2 x 3.
+enum Fish10Table {
+    kFish10Body, kFish10UpperJaw, kFish10LowerJaw, kFish10Dorsal, kFish10Pectoral, kFish10Pelvic,
+    kFish10Anal, kFish10Tail, kFish10Eye, kFish10Barbel, kFish10TableCount
+};
+extern const FishPart g_fish10Mesh[kFish10TableCount];

@@ -605,7 +605,7 @@ const FishClassRow g_fishClassTable[kFishClassCount] = {
     {"CFishSpecies7",  0.1f,  12, false, true,  {1.0f, 0.36675f, 0.331898f}},
     {"CFishSpecies8",  0.1f,  12, false, false, {1.0f, 0.36675f, 0.331898f}},
     {"CFishSpecies9",  0.1f,  12, false, false, {1.0f, 0.36675f, 0.331898f}},
-    {"CFishSpecies10", 0.05f, 11, true,  true,  {1.0f, 0.34605f, 0.2778f}},
+    {"CFishSpecies10", 0.05f, 11, false, true,  {1.0f, 0.34605f, 0.2778f}},
     {"CFishSpecies11", 0.05f, 12, true,  true,  {1.0f, 0.34605f, 0.2778f}},
     {"CFishSpecies12", 0.05f, 11, true,  true,  {1.0f, 0.34605f, 0.2778f}},
     {"CFishSpecies13", 0.05f, 11, true,  true,  {1.0f, 0.34605f, 0.2778f}},

@@ -96,6 +96,15 @@ inline constexpr FishWaveMember k12Species10Wave2 = Plain(4, 20); // species 10'
 inline constexpr FishWaveMember k12BendRamp = Ramp(1, 6);
 inline constexpr FishWaveMember k12BendFlip = Flip(1, 6, 50);     // species 10's
 
+// Species 10 (its jaw flip is species 12's at its own count).
+inline constexpr FishWaveMember k10BendWave3 = TailRamp(0, 18, 10, 0.01f, 3);
+inline constexpr FishWaveMember k10Species4Wave1 = Plain(3, 14);  // species 4's BendWave1
+inline constexpr FishWaveMember k10BendWave2 = Plain(4, 16);
+inline constexpr FishWaveMember k10BendWave4 = Plain(5, 13);
+inline constexpr FishWaveMember k10BendWave1 = Plain(9, 23);
+inline constexpr FishWaveMember k10BendRamp = Ramp(1, 5);         // species 12's
+inline constexpr FishWaveMember k10BendFlip = Flip(1, 5, 50);
+
 // Species 15.
 inline constexpr FishWaveMember k15BendWave6 = TailRamp(0, 15, 10, 0.005f, 3);
 inline constexpr FishWaveMember k15BendWave1 = Plain(4, 20);

@@ -11,6 +11,7 @@ add_executable(tidelume_gen_fish
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species16.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species13.cpp
   ${CMAKE_SOURCE_DIR}/tools/gen_fish_species4.cpp
+  ${CMAKE_SOURCE_DIR}/tools/gen_fish_species10.cpp
 )
 target_include_directories(tidelume_gen_fish PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(tidelume_gen_fish PRIVATE ${TIDELUME_WARNINGS})
@@ -42,6 +43,7 @@ set(TIDELUME_FISH_SPECIES
   12
   13
   15
+  10
 )
 foreach(species ${TIDELUME_FISH_SPECIES})
   math(EXPR resource_id "10000 + ${species}")

@@ -380,6 +380,7 @@ int main(int argc, char** argv)
         BuildSpecies8(),
         BuildSpecies21(),
         BuildSpecies4(),
+        BuildSpecies10(),
     };
 
     std::ostringstream out;

@@ -228,5 +228,6 @@ Species BuildSpecies0();
 Species BuildSpecies8();
 Species BuildSpecies21();
 Species BuildSpecies4();
+Species BuildSpecies10();
 
 } // namespace fishgen

@@ -107,6 +107,9 @@ TEST(FishDraw, EveryBuiltSpeciesEmitsTheVerticesItsTablesGive)
         // 192 body, 72 upper head, 24 lower jaw, 16 dorsal, 10 second dorsal,
         // 24 pectoral, 36 pelvic, 18 anal, 28 tail, 40 eyes.
         {9, 460, 8 + 6 + 2 + 1 + 1 + 2 + 2 + 1 + 1 + 4, 0},
+        // 360 body, 60 + 40 jaws, 28 dorsal, 32 + 32 pectoral, 26 + 26
+        // pelvic, 18 anal, 46 tail, 28 + 28 eyes, 6 + 6 barbels.
+        {10, 736, 10 + 6 + 4 + 1 + 2 + 2 + 1 + 1 + 4 + 2, 0},
         // 340 body, 48 + 72 jaws, 18 dorsal, 48 pectoral, 52 pelvic, 38 anal,
         // 50 tail, 48 eyes, 16 barbels, 16 snout strips.
         {11, 746, 10 + 4 + 6 + 1 + 2 + 2 + 1 + 1 + 4 + 2 + 2, 0},

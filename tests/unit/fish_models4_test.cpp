@@ -2,6 +2,7 @@
 // Draw emits, the animation that shows in them, and their mesh tables'
 // layouts, extents and texture regions.
 #include "fish/FishMeshData.h"
+#include "fish/FishSpecies10.h"
 #include "fish/FishSpecies11.h"
 #include "fish/FishSpecies4.h"
 #include "fish/FishSpecies12.h"
@@ -68,8 +69,10 @@ TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
         bool ramps;
         float speed;
         float slope = 0.003f; // block 1's ramp slope
+        float finLimit = 0.008f; // species 10 sets none of its three spare floats
     } cases[] = {
         {"4", [] { return std::make_unique<CFishSpecies4>(); }, true, 0.1f, 0.01f},
+        {"10", [] { return std::make_unique<CFishSpecies10>(); }, true, 0.05f, 0.003f, 0.0f},
         {"11", [] { return std::make_unique<CFishSpecies11>(); }, true, 0.05f},
         {"12", [] { return std::make_unique<CFishSpecies12>(); }, true, 0.05f},
         {"13", [] { return std::make_unique<CFishSpecies13>(); }, true, 0.05f},
@@ -94,8 +97,8 @@ TEST(FishModels4, ConstructorsDrawTheirParametersInOrder)
         EXPECT_EQ(fish->m_wanderFrames, CrtRand() % 200) << c.name;
         EXPECT_EQ(CrtRand(), next) << c.name;
         EXPECT_EQ(fish->m_speed, c.speed) << c.name;
-        EXPECT_EQ(fish->m_finLimit, 0.008f) << c.name;
-        EXPECT_EQ(fish->m_finStep, 0.002f) << c.name;
+        EXPECT_EQ(fish->m_finLimit, c.finLimit) << c.name;
+        EXPECT_EQ(fish->m_finStep, c.finLimit > 0.0f ? 0.002f : 0.0f) << c.name;
         EXPECT_TRUE(fish->m_swimToggle);
         EXPECT_EQ(fish->m_mode, 8);
     }
