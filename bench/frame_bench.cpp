@@ -59,25 +59,34 @@ private:
         for (int i = 0; i < 20; ++i) // warm-up
             view.OnTimer(1);
         std::vector<double> ms;
+        std::vector<double> cpu;
         ms.reserve(m_frames);
+        cpu.reserve(m_frames);
         const double cpuStart = ProcessCpuMs();
         for (int i = 0; i < m_frames; ++i) {
+            const double cpuBefore = ProcessCpuMs();
             const auto start = std::chrono::steady_clock::now();
             view.OnTimer(1);
             const auto end = std::chrono::steady_clock::now();
+            cpu.push_back(ProcessCpuMs() - cpuBefore);
             ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
         const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / m_frames;
         std::sort(ms.begin(), ms.end());
+        std::sort(cpu.begin(), cpu.end());
         double sum = 0.0;
         for (double v : ms)
             sum += v;
         const wxSize size = view.Window()->GetClientSize();
         std::printf("frames %d at %dx%d: mean %.2f ms, median %.2f ms, p95 %.2f ms, max %.2f ms "
-                    "(budget 40 ms)\n",
+                    "(budget 40 ms); min %.2f ms, low quartile %.2f ms\n",
                     m_frames, size.x, size.y, sum / ms.size(), ms[ms.size() / 2],
-                    ms[ms.size() * 95 / 100], ms.back());
-        std::printf("CPU time of the program (all threads) per frame: %.2f ms\n", cpuPerFrame);
+                    ms[ms.size() * 95 / 100], ms.back(), ms.front(), ms[ms.size() / 4]);
+        // Other load on the machine stretches the wall clock far more than
+        // the work done: the low quartile of CPU time tracks the work.
+        std::printf("CPU time of the program (all threads) per frame: %.2f ms (median %.2f, low "
+                    "quartile %.2f, min %.2f)\n",
+                    cpuPerFrame, cpu[cpu.size() / 2], cpu[cpu.size() / 4], cpu.front());
         std::fflush(stdout);
         // The picture after a fixed count of frames: start-up paints vary.
         const long shown = 20 + m_frames + kPaintSlack;
