@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <thread>
 
 GLuint g_shadowTexture = 0;
@@ -90,6 +91,14 @@ void CAquariumView::InitShadowMapping()
     glReadBuffer(GL_NONE);
     if (glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) != GL_FRAMEBUFFER_COMPLETE_EXT)
         std::fprintf(stderr, "FBO Error!\n");
+    // Nothing is ever drawn into this framebuffer: the shadow pass renders
+    // into the window's and copies its depth. Once the check has run, the
+    // depth storage (16 MB at 2048 x 2048 on a software renderer) goes back.
+    // Freeing a block that large would make glibc raise its mmap threshold
+    // to match, and the driver's later blocks below it would then stay in
+    // the heap for good: the threshold is fixed first.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT24, 0, 0);
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
     // The window framebuffer's own draw and read buffers: the settings above
     // belonged to the framebuffer object.
