@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 
 GLuint g_fontListBase = 0;
 int g_helpFrameCount = 0;
@@ -15,6 +16,8 @@ constexpr int kHelpFrames = 100;
 
 // Glyph lists are compiled as characters are first printed.
 COutlineFontLists g_outlineFont;
+// True while glyph lists printed since the overlay was last hidden exist.
+bool g_glyphsHeld = false;
 
 struct HelpLine {
     float dx;
@@ -57,6 +60,7 @@ void CAquariumView::PrintGLText(const char* format, ...)
     va_end(args);
     const size_t length = std::strlen(text);
     g_outlineFont.Prepare(reinterpret_cast<const unsigned char*>(text), length);
+    g_glyphsHeld = true;
     // The glyph lists scale their geometry to one unit per em; normalising
     // keeps the lit faces' normals at unit length.
     glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT);
@@ -79,8 +83,18 @@ bool CAquariumView::CountHelpFrame()
 
 void CAquariumView::DrawHelpOverlay()
 {
-    if (!CountHelpFrame())
+    if (!CountHelpFrame()) {
+        if (g_glyphsHeld) {
+            // The overlay shows for a few seconds at start and on request:
+            // its glyph meshes need not stay resident while it is hidden.
+            // By now start-up's scratch memory (decoded pictures, list and
+            // shader compilation) is free too, and goes back to the system.
+            g_outlineFont.Release();
+            g_glyphsHeld = false;
+            malloc_trim(0);
+        }
         return;
+    }
     for (const HelpLine& line : kHelpLines) {
         glPushMatrix();
         glTranslatef(g_eyePosition[0] + line.dx, g_eyePosition[1] + line.dy,
