@@ -28,18 +28,6 @@ void DrawOneFish(Fish& fish, long)
     fish.Draw();
 }
 
-// The two mesh clusters are closed solids wound counter-clockwise seen from
-// outside: their back faces always lie behind front faces of the same solid,
-// so culling them leaves the picture as it was and spares the rasteriser the
-// hidden half of the densest meshes in the tank.
-template <class Draw>
-void DrawClosedSolid(Draw&& draw)
-{
-    glEnable(GL_CULL_FACE);
-    draw();
-    glDisable(GL_CULL_FACE);
-}
-
 void SetFogDensity()
 {
     glDisable(GL_FOG);
@@ -178,14 +166,14 @@ void CAquariumView::DrawPlants()
             plant(9, cao[9], true, [&](float oX, float oY) {
                 const float* p = m_decorationClusterPos;
                 glTranslatef(p[0] + 5 + oX, yb - 2 + p[1] + oY, zb + p[2]);
-                DrawClosedSolid([&] { m_decorationCluster.DrawClusterList(); });
+                m_decorationCluster.DrawClusterList();
             });
         }
     }
     plant(12, m_fishTextures[9], true, [&](float oX, float oY) {
         const float* p = m_twigClusterPos;
         glTranslatef(p[0] - 23 + 12.2f + oX, yb - 2 + p[1] + oY, zb + p[2] + 18 - 21);
-        DrawClosedSolid([&] { m_twigCluster.DrawClusterList(); });
+        m_twigCluster.DrawClusterList();
     });
     plant(13, cao[13], true, [&](float oX, float oY) {
         const float* p = m_anemonePlantPos;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/AquariumView.h"
-#include "plants/Clusters.h"
 #include "render/FloorGrid.h"
 #include "render/FoodDrop.h"
 #include "render/GLRecorder.h"
@@ -447,60 +446,5 @@ TEST_F(RenderPiecesGL, TheFishToolsPickTheFirstFishWhoseSquareIsInTheWindow)
     GLint mode = 0;
     glGetIntegerv(GL_RENDER_MODE, &mode);
     EXPECT_EQ(mode, GL_RENDER);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-}
-
-// The scene culls the back faces of both mesh clusters. That leaves the
-// picture as it was only while each is a solid wound counter-clockwise from
-// outside, closed where the camera sees it (the clusters stand still, in
-// front of it): drawn back faces first in red, then front faces in green over
-// them, hardly any red may show from the sides the tank shows.
-TEST_F(RenderPiecesGL, MeshClustersShowOnlyFrontFacesFromEverySide)
-{
-    CTwigCluster twig;
-    CDecorationCluster decoration;
-    twig.Init(8.0f, 8.0f, 8.0f, 10.0f, 20.0f, 30.0f);
-    decoration.Init(8.0f, 8.0f, 8.0f, 10.0f, 20.0f, 30.0f);
-    const struct {
-        const char* name;
-        const PlacementFields* cluster;
-    } clusters[] = {{"twig cluster", &twig}, {"decoration cluster", &decoration}};
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    for (const auto& c : clusters) {
-        for (int view = 0; view < 10; ++view) {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glPushMatrix();
-            glTranslatef(0.0f, 0.0f, -60.0f);
-            glRotatef(view % 2 == 0 ? -15.0f : 15.0f, 1.0f, 0.0f, 0.0f);
-            glRotatef(-30.0f + 15.0f * (view / 2), 0.0f, 1.0f, 0.0f);
-            glCullFace(GL_FRONT);
-            glColor3f(1.0f, 0.0f, 0.0f);
-            glPushMatrix();
-            c.cluster->DrawClusterList();
-            glPopMatrix();
-            glCullFace(GL_BACK);
-            glColor3f(0.0f, 1.0f, 0.0f);
-            c.cluster->DrawClusterList();
-            glPopMatrix();
-            const auto rgb = ReadPixels();
-            int drawn = 0, red = 0;
-            for (size_t i = 0; i < rgb.size(); i += 3) {
-                drawn += rgb[i] != 0 || rgb[i + 1] != 0;
-                red += rgb[i] != 0;
-            }
-            EXPECT_GT(drawn, 200) << c.name << " view " << view << " is not in the picture";
-            // The coral's open branch tips let up to about 2% of its inside
-            // through (a few pixels in the tank); a face wound the wrong way
-            // round or a missing side shows far more.
-            EXPECT_LE(red * 25, drawn) << c.name << " view " << view << ": " << red << " of "
-                                        << drawn << " pixels show back faces";
-        }
-    }
-    glDisable(GL_CULL_FACE);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
