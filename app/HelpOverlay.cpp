@@ -1,6 +1,7 @@
 // Help overlay and outline text.
 #include "app/AquariumView.h"
 #include "platform/OutlineFont.h"
+#include "platform/Resources.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -88,10 +89,12 @@ void CAquariumView::DrawHelpOverlay()
             // The overlay shows for a few seconds at start and on request:
             // its glyph meshes need not stay resident while it is hidden.
             // By now start-up's scratch memory (decoded pictures, list and
-            // shader compilation) is free too, and goes back to the system.
+            // shader compilation) is free too, and goes back to the system,
+            // and the built-in pictures and meshes it read need not stay mapped.
             g_outlineFont.Release();
             g_glyphsHeld = false;
             malloc_trim(0);
+            DropEmbeddedResourcePages();
         }
         return;
     }
