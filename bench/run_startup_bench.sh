@@ -6,6 +6,10 @@
 # own settings folder) and ends it after the first swap.
 # usage: bench/run_startup_bench.sh [BUILD_DIR] [RUNS] [WIDTHxHEIGHT]
 #   TIDELUME_BIN=path   time another build of the program (before/after)
+#   STARTUP_CACHE=warm  every run shares one cache folder, after one start that
+#                       is not counted: the driver's shader cache (kept under
+#                       XDG_CACHE_HOME) is then warm, as on every start after a
+#                       user's first; by default each run is a first start
 set -euo pipefail
 BUILD=${1:-build}
 RUNS=${2:-9}
@@ -21,8 +25,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 times=()
 cpus=()
-for run in $(seq 1 "$RUNS"); do
+first=1
+[ "${STARTUP_CACHE:-}" = warm ] && first=0
+for run in $(seq "$first" "$RUNS"); do
   cache="$work/cache$run"
+  [ "${STARTUP_CACHE:-}" = warm ] && cache="$work/cache"
   "$here/full_tank_settings.sh" "$cache"
   stamp="$work/swap$run"
   start=$(date +%s%N)
@@ -38,6 +45,7 @@ for run in $(seq 1 "$RUNS"); do
   wait "$pid" 2>/dev/null || true
   if [ ! -s "$stamp" ]; then echo "run $run: no frame within 30 s" >&2; exit 1; fi
   read -r swap cpu <"$stamp"
+  [ "$run" -eq 0 ] && continue
   times+=($(( (swap - start) / 1000000 )))
   cpus+=($(( cpu / 1000000 )))
 done
@@ -46,6 +54,6 @@ report() {
   sorted=($(printf '%s\n' "${@:2}" | sort -n))
   echo "$1: median ${sorted[$((RUNS / 2))]} ms, min ${sorted[0]} ms, max ${sorted[$((RUNS - 1))]} ms (${*:2})"
 }
-echo "first frame at ${SIZE} over $RUNS runs"
+echo "first frame at ${SIZE} over $RUNS runs (shader cache: ${STARTUP_CACHE:-cold})"
 report "  from exec to first swap (wall clock)" "${times[@]}"
 report "  CPU time used by then (all threads)" "${cpus[@]}"
