@@ -83,20 +83,21 @@ void CAquariumView::InitShadowMapping()
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_shadowFramebuffer);
     glGenRenderbuffersEXT(1, &g_shadowDepthBuffer);
     glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, g_shadowDepthBuffer);
-    glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT24, g_maxShadowSize,
-                             g_maxShadowSize);
+    // Nothing is ever drawn into this framebuffer (the shadow pass renders
+    // into the window's and copies its depth): a depth attachment of the
+    // smallest size answers the driver check as well as one of 2048 x 2048,
+    // whose 16 MB a software renderer would clear before the first frame.
+    glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT24, 1, 1);
     glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT,
                                  g_shadowDepthBuffer);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     if (glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) != GL_FRAMEBUFFER_COMPLETE_EXT)
         std::fprintf(stderr, "FBO Error!\n");
-    // Nothing is ever drawn into this framebuffer: the shadow pass renders
-    // into the window's and copies its depth. Once the check has run, the
-    // depth storage (16 MB at 2048 x 2048 on a software renderer) goes back.
-    // Freeing a block that large would make glibc raise its mmap threshold
+    // Once the check has run, the depth storage goes back. glibc's mmap
+    // threshold is fixed here too: freeing a large block would make it rise
     // to match, and the driver's later blocks below it would then stay in
-    // the heap for good: the threshold is fixed first.
+    // the heap for good.
     mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
     glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT24, 0, 0);
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
