@@ -6,7 +6,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <malloc.h>
 
 GLuint g_fontListBase = 0;
 int g_helpFrameCount = 0;
@@ -17,8 +16,8 @@ constexpr int kHelpFrames = 100;
 
 // Glyph lists are compiled as characters are first printed.
 COutlineFontLists g_outlineFont;
-// True while glyph lists printed since the overlay was last hidden exist.
-bool g_glyphsHeld = false;
+// Set once the embedded resources' pages have been given back.
+bool g_resourcePagesDropped = false;
 
 struct HelpLine {
     float dx;
@@ -61,7 +60,6 @@ void CAquariumView::PrintGLText(const char* format, ...)
     va_end(args);
     const size_t length = std::strlen(text);
     g_outlineFont.Prepare(reinterpret_cast<const unsigned char*>(text), length);
-    g_glyphsHeld = true;
     // The glyph lists scale their geometry to one unit per em; normalising
     // keeps the lit faces' normals at unit length.
     glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT);
@@ -85,16 +83,12 @@ bool CAquariumView::CountHelpFrame()
 void CAquariumView::DrawHelpOverlay()
 {
     if (!CountHelpFrame()) {
-        if (g_glyphsHeld) {
-            // The overlay shows for a few seconds at start and on request:
-            // its glyph meshes need not stay resident while it is hidden.
-            // By now start-up's scratch memory (decoded pictures, list and
-            // shader compilation) is free too, and goes back to the system,
-            // and the built-in pictures and meshes it read need not stay mapped.
-            g_outlineFont.Release();
-            g_glyphsHeld = false;
-            malloc_trim(0);
+        if (!g_resourcePagesDropped) {
+            // By the time the start-up overlay first hides, the built-in
+            // pictures and meshes have been read: their pages need not stay
+            // mapped (a later read maps them again from the program file).
             DropEmbeddedResourcePages();
+            g_resourcePagesDropped = true;
         }
         return;
     }

@@ -54,14 +54,14 @@ bool COutlineFontLists::Open(GLuint base, int count, float extrusion)
     const std::string file = FindBoldSansFontFile();
     if (file.empty() || base == 0 || count < 1)
         return false;
-    delete m_face;
-    m_face = nullptr;
-    m_file = file;
-    m_extrusion = extrusion;
-    if (!OpenFace()) {
-        m_file.clear();
+    auto font = std::make_unique<FTExtrudeFont>(file.c_str());
+    if (font->Error() || !font->FaceSize(static_cast<unsigned>(kFaceSize), 72))
         return false;
-    }
+    font->Depth(extrusion * kFaceSize);
+    // Immediate geometry, so that it is captured by our own lists.
+    font->UseDisplayList(false);
+    delete m_face;
+    m_face = new Face{std::move(font)};
     m_base = base;
     m_count = count < 256 ? count : 256;
     for (bool& compiled : m_compiled)
@@ -69,40 +69,10 @@ bool COutlineFontLists::Open(GLuint base, int count, float extrusion)
     return true;
 }
 
-bool COutlineFontLists::OpenFace()
-{
-    auto font = std::make_unique<FTExtrudeFont>(m_file.c_str());
-    if (font->Error() || !font->FaceSize(static_cast<unsigned>(kFaceSize), 72))
-        return false;
-    font->Depth(m_extrusion * kFaceSize);
-    // Immediate geometry, so that it is captured by our own lists.
-    font->UseDisplayList(false);
-    m_face = new Face{std::move(font)};
-    return true;
-}
-
-void COutlineFontLists::Release()
-{
-    for (int c = 0; c < m_count; ++c) {
-        if (!m_compiled[c])
-            continue;
-        m_compiled[c] = false;
-        // An empty list keeps the name reserved for the next compile.
-        glNewList(m_base + static_cast<GLuint>(c), GL_COMPILE);
-        glEndList();
-    }
-    delete m_face;
-    m_face = nullptr;
-}
-
 void COutlineFontLists::Prepare(const unsigned char* text, size_t length)
 {
-    if (m_file.empty() || !text)
+    if (!m_face || !text)
         return;
-    if (!m_face && !OpenFace()) {
-        m_file.clear(); // the face is gone: no retry on every later print
-        return;
-    }
     for (size_t i = 0; i < length; ++i) {
         const int c = text[i];
         if (c >= m_count || m_compiled[c])

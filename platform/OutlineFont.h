@@ -26,18 +26,10 @@ public:
     // Compiles the lists of the characters in `text` not compiled yet. Not
     // to be called while a display list is being compiled.
     void Prepare(const unsigned char* text, size_t length);
-    // Empties the compiled lists and closes the face (its glyph cache holds
-    // the outlines' meshes); the next Prepare opens it again. For text shown
-    // only now and then: its geometry need not stay resident while hidden.
-    void Release();
 
 private:
-    bool OpenFace();
-
     struct Face;
     Face* m_face = nullptr;
-    std::string m_file;
-    float m_extrusion = 0.0f;
     GLuint m_base = 0;
     int m_count = 0;
     bool m_compiled[256] = {};
