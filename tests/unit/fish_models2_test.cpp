@@ -1,11 +1,14 @@
-// The fish classes of species 0, 2, 7 and 9: the behaviour their groups share,
+// The fish classes of species 0, 2, 7 and 9 (and the constructors of 8 and
+// 21, which share their groups'): the behaviour their groups share,
 // their own turn and wave steps, and their constructors.
 #include "fish/FishMeshData.h"
 #include "fish/FishModel.h"
 #include "fish/FishNeverDrawn.h"
 #include "fish/FishSpecies0.h"
 #include "fish/FishSpecies2.h"
+#include "fish/FishSpecies21.h"
 #include "fish/FishSpecies7.h"
+#include "fish/FishSpecies8.h"
 #include "fish/FishSpecies9.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
@@ -46,8 +49,10 @@ TEST(FishModels2, ConstructorsDrawSizePitchHeadingTwoCountersAndTheWanderCounter
         CrtSrand(77);
         const int size = CrtRand() % 7 + 2, pitch = CrtRand() % 45, heading = CrtRand() % 180;
         const int c1 = CrtRand() % 15, c2 = CrtRand() % 15, wander = CrtRand() % 200;
+        const int next = CrtRand();
         CrtSrand(77);
         const auto fish = make();
+        EXPECT_EQ(CrtRand(), next) << name << ": no further draws";
         EXPECT_EQ(fish.m_sizeFactor, size) << name;
         EXPECT_EQ(fish.m_targetPitch, pitch) << name;
         EXPECT_EQ(fish.m_targetHeading, heading) << name;
@@ -65,6 +70,8 @@ TEST(FishModels2, ConstructorsDrawSizePitchHeadingTwoCountersAndTheWanderCounter
     expectDraws([] { return CFishSpecies2(); }, "2");
     expectDraws([] { return CFishKind34(); }, "kind 34");
     expectDraws([] { return CFishKind37(); }, "kind 37");
+    expectDraws([] { return CFishSpecies8(); }, "8");
+    expectDraws([] { return CFishSpecies21(); }, "21");
     const CFishSpecies2 two;
     EXPECT_EQ(two.m_finLimit, 0.008f);
     EXPECT_EQ(two.m_finStep, 0.002f);

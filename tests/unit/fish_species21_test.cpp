@@ -28,21 +28,8 @@ constexpr size_t kUpperHead = 480, kLowerJaw = 480 + 80, kPectoral = 480 + 80 + 
 
 } // namespace
 
-TEST(FishSpecies21, ConstructorDrawsSixValuesInOrder)
+TEST(FishSpecies21, ConstructorSetsItsGroupsWaveValues)
 {
-    for (unsigned seed : {3u, 808u}) {
-        CrtSrand(seed);
-        const CFishSpecies21 fish;
-        const int next = CrtRand();
-        CrtSrand(seed);
-        EXPECT_EQ(fish.m_sizeFactor, CrtRand() % 7 + 2);
-        EXPECT_EQ(fish.m_targetPitch, static_cast<float>(CrtRand() % 45));
-        EXPECT_EQ(fish.m_targetHeading, static_cast<float>(CrtRand() % 180));
-        EXPECT_EQ(fish.m_waves[1].m_counter, CrtRand() % 15);
-        EXPECT_EQ(fish.m_waves[2].m_counter, CrtRand() % 15);
-        EXPECT_EQ(fish.m_wanderFrames, CrtRand() % 200);
-        EXPECT_EQ(CrtRand(), next);
-    }
     const auto fish = Placed();
     EXPECT_FLOAT_EQ(fish.m_waves[1].m_amplitude, 0.005f);
     EXPECT_FLOAT_EQ(fish.m_waves[2].m_amplitude, 0.005f);

@@ -24,21 +24,8 @@ CFishSpecies8 Placed(int size = 4, float z = -60.0f)
 
 } // namespace
 
-TEST(FishSpecies8, ConstructorDrawsSixValuesInOrder)
+TEST(FishSpecies8, ConstructorSetsItsGroupsWaveValues)
 {
-    for (unsigned seed : {2u, 500u}) {
-        CrtSrand(seed);
-        const CFishSpecies8 fish;
-        const int next = CrtRand();
-        CrtSrand(seed);
-        EXPECT_EQ(fish.m_sizeFactor, CrtRand() % 7 + 2);
-        EXPECT_EQ(fish.m_targetPitch, static_cast<float>(CrtRand() % 45));
-        EXPECT_EQ(fish.m_targetHeading, static_cast<float>(CrtRand() % 180));
-        EXPECT_EQ(fish.m_waves[1].m_counter, CrtRand() % 15);
-        EXPECT_EQ(fish.m_waves[2].m_counter, CrtRand() % 15);
-        EXPECT_EQ(fish.m_wanderFrames, CrtRand() % 200);
-        EXPECT_EQ(CrtRand(), next);
-    }
     const CFishSpecies8 fish;
     EXPECT_EQ(fish.m_speed, 0.1f);
     EXPECT_EQ(fish.m_finLimit, 0.0f);
