@@ -222,6 +222,11 @@ void CAquariumView::OnDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    if (m_pDC && m_pDC->HasContext()) {
+        for (CStaticLayer* layer : {&m_floorLayer, &m_decorationLayer, &m_twigLayer, &m_frozenLayer})
+            layer->Release();
+        CStaticLayer::ReleaseShared();
+    }
     if (m_pDC)
         m_pDC->ReleaseContext();
     delete m_pMusicDlg;

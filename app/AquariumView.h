@@ -21,6 +21,7 @@
 #include "render/FoodDrop.h"
 #include "render/ParticleSystem.h"
 #include "render/Picking.h"
+#include "render/StaticLayer.h"
 #include "ui/ToolPaletteDlg.h"
 
 class CMusicSettingsDlg;
@@ -182,6 +183,11 @@ public:
     CPebbleRow m_pebbleRow;
     CTwigCluster m_twigCluster;
     CDecorationCluster m_decorationCluster;
+    // The runs of the drawing order that stay the same from frame to frame.
+    CStaticLayer m_floorLayer;
+    CStaticLayer m_decorationLayer;
+    CStaticLayer m_twigLayer;
+    CStaticLayer m_frozenLayer;
     CAnemonePlant m_anemonePlant;
     CLeafBedPlant m_leafBedPlant;
     // Decorations that are built and compiled but never shown. They are made

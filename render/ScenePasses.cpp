@@ -53,11 +53,16 @@ void CAquariumView::RenderScene(bool full)
         if (g_settings.m_showTerrain && background >= 0 && background <= 3)
             glBindTexture(GL_TEXTURE_2D, m_backgroundTextures[background]);
         if (g_settings.m_showTerrain && !g_ownBackgroundActive) {
-            glPushMatrix();
-            glTranslatef(0.0f, m_tankYBottom, -50.0f);
-            m_floor.SetStyle(background);
-            m_floor.Draw();
-            glPopMatrix();
+            CStaticLayer::Key key;
+            key.Add(static_cast<float>(background));
+            key.Add(m_tankYBottom);
+            m_floorLayer.Show(key, [&] {
+                glPushMatrix();
+                glTranslatef(0.0f, m_tankYBottom, -50.0f);
+                m_floor.SetStyle(background);
+                m_floor.Draw();
+                glPopMatrix();
+            });
             DrawPlants();
         }
         glPopMatrix();
@@ -97,9 +102,7 @@ void CAquariumView::DrawPlants()
     const float zb = m_tankZBack;
     // One row of the plant table: bind its texture (also while it is off),
     // then, while it is on, its transform and its draw inside two pushes.
-    auto plant = [&](int kind, GLuint texture, bool bind, auto&& transformAndDraw) {
-        if (bind)
-            glBindTexture(GL_TEXTURE_2D, texture);
+    auto instances = [&](int kind, auto&& transformAndDraw) {
         const float oX = g_plantOffsets[kind].m_x;
         const float oY = g_plantOffsets[kind].m_y;
         for (int i = 0; i < g_settings.m_plantCount[kind]; ++i) {
@@ -109,6 +112,19 @@ void CAquariumView::DrawPlants()
             glPopMatrix();
             glPopMatrix();
         }
+    };
+    auto plant = [&](int kind, GLuint texture, bool bind, auto&& transformAndDraw) {
+        if (bind)
+            glBindTexture(GL_TEXTURE_2D, texture);
+        instances(kind, transformAndDraw);
+    };
+    // What places a row's instances, for the key of a static layer.
+    auto placement = [&](CStaticLayer::Key& key, int kind, const float* position) {
+        key.Add(static_cast<float>(g_settings.m_plantCount[kind]));
+        key.Add(g_plantOffsets[kind].m_x);
+        key.Add(g_plantOffsets[kind].m_y);
+        if (position)
+            key.Add(position, 3);
     };
     const GLuint* cao = m_plantTextures;
 
@@ -163,38 +179,57 @@ void CAquariumView::DrawPlants()
             });
         }
         if (variant == 1) {
-            plant(9, cao[9], true, [&](float oX, float oY) {
-                const float* p = m_decorationClusterPos;
-                glTranslatef(p[0] + 5 + oX, yb - 2 + p[1] + oY, zb + p[2]);
-                m_decorationCluster.DrawClusterList();
+            CStaticLayer::Key key;
+            key.Add(yb);
+            key.Add(zb);
+            placement(key, 9, m_decorationClusterPos);
+            m_decorationLayer.Show(key, [&] {
+                plant(9, cao[9], true, [&](float oX, float oY) {
+                    const float* p = m_decorationClusterPos;
+                    glTranslatef(p[0] + 5 + oX, yb - 2 + p[1] + oY, zb + p[2]);
+                    m_decorationCluster.DrawClusterList();
+                });
             });
         }
     }
-    plant(12, m_fishTextures[9], true, [&](float oX, float oY) {
-        const float* p = m_twigClusterPos;
-        glTranslatef(p[0] - 23 + 12.2f + oX, yb - 2 + p[1] + oY, zb + p[2] + 18 - 21);
-        m_twigCluster.DrawClusterList();
+    CStaticLayer::Key twigKey;
+    twigKey.Add(yb);
+    twigKey.Add(zb);
+    placement(twigKey, 12, m_twigClusterPos);
+    m_twigLayer.Show(twigKey, [&] {
+        plant(12, m_fishTextures[9], true, [&](float oX, float oY) {
+            const float* p = m_twigClusterPos;
+            glTranslatef(p[0] - 23 + 12.2f + oX, yb - 2 + p[1] + oY, zb + p[2] + 18 - 21);
+            m_twigCluster.DrawClusterList();
+        });
     });
     plant(13, cao[13], true, [&](float oX, float oY) {
         const float* p = m_anemonePlantPos;
         glTranslatef(p[0] + 60.2f + oX, yb - 2 + p[1] + 5 + oY, zb + p[2] + 18 + 10);
         m_anemonePlant.Draw();
     });
-    plant(14, cao[0], true, [&](float oX, float oY) {
-        glTranslatef(24 + oX, 1 + oY, -8.0f);
-        glCallList(m_decorationLists[0]);
-    });
-    plant(15, cao[3], true, [&](float oX, float oY) {
-        glTranslatef(oX, oY, 0.0f);
-        glCallList(m_decorationLists[1]);
-    });
-    // Untextured: texture 0 is bound inside the loop, before the transform.
-    plant(16, 0, false, [&](float oX, float oY) {
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glTranslatef(17.7f + oX, -20 + oY, -81.0f);
-        glRotatef(-97.0f, 0.0f, 1.0f, 0.0f);
-        glRotatef(-165.0f, 0.0f, 0.0f, 1.0f);
-        m_pebbleRow.Draw(g_settings.m_background);
+    CStaticLayer::Key frozenKey;
+    placement(frozenKey, 14, nullptr);
+    placement(frozenKey, 15, nullptr);
+    placement(frozenKey, 16, nullptr);
+    frozenKey.Add(static_cast<float>(g_settings.m_background));
+    m_frozenLayer.Show(frozenKey, [&] {
+        plant(14, cao[0], true, [&](float oX, float oY) {
+            glTranslatef(24 + oX, 1 + oY, -8.0f);
+            glCallList(m_decorationLists[0]);
+        });
+        plant(15, cao[3], true, [&](float oX, float oY) {
+            glTranslatef(oX, oY, 0.0f);
+            glCallList(m_decorationLists[1]);
+        });
+        // Untextured: texture 0 is bound inside the loop, before the transform.
+        plant(16, 0, false, [&](float oX, float oY) {
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glTranslatef(17.7f + oX, -20 + oY, -81.0f);
+            glRotatef(-97.0f, 0.0f, 1.0f, 0.0f);
+            glRotatef(-165.0f, 0.0f, 0.0f, 1.0f);
+            m_pebbleRow.Draw(g_settings.m_background);
+        });
     });
 
     glDisable(GL_TEXTURE_2D);

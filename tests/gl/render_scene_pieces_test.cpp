@@ -9,6 +9,7 @@
 #include "render/FoodDrop.h"
 #include "render/GLRecorder.h"
 #include "render/Picking.h"
+#include "render/StaticLayer.h"
 
 #include <GL/glew.h>
 #include <GL/glu.h>
@@ -447,4 +448,97 @@ TEST_F(RenderPiecesGL, TheFishToolsPickTheFirstFishWhoseSquareIsInTheWindow)
     glGetIntegerv(GL_RENDER_MODE, &mode);
     EXPECT_EQ(mode, GL_RENDER);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+namespace {
+
+void Quad(float x0, float y0, float x1, float y1, float z)
+{
+    glBegin(GL_QUADS);
+    glVertex3f(x0, y0, z);
+    glVertex3f(x1, y0, z);
+    glVertex3f(x1, y1, z);
+    glVertex3f(x0, y1, z);
+    glEnd();
+}
+
+// A frame as the scene draws one: a moving quad, a still run, then a moving
+// quad drawn in the colour the run leaves. The run holds an opaque quad and
+// a translucent one behind it; the first moving quad passes behind both, so
+// it shows through the translucent one; the last passes in front of both.
+void DrawLayerFrame(CStaticLayer& layer, int frame, float runShift)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float step = 0.5f * static_cast<float>(frame);
+    glColor4f(0.9f, 0.1f, 0.1f, 0.7f);
+    Quad(-3.0f + step, -1.0f, -1.0f + step, 1.5f, -30.0f);
+    CStaticLayer::Key key;
+    key.Add(runShift);
+    layer.Show(key, [&] {
+        glPushMatrix();
+        glTranslatef(runShift, 0.0f, 0.0f);
+        glColor4f(0.1f, 0.2f, 0.9f, 1.0f);
+        Quad(-2.0f, -2.0f, 0.5f, 0.5f, -25.0f);
+        glColor4f(0.1f, 0.9f, 0.2f, 0.5f);
+        Quad(0.0f, -1.5f, 2.5f, 1.0f, -28.0f);
+        glPopMatrix();
+        glColor4f(0.8f, 0.8f, 0.1f, 0.6f);
+    });
+    Quad(-1.0f - step, 0.0f, 1.0f - step, 0.8f, -20.0f);
+}
+
+} // namespace
+
+TEST_F(RenderPiecesGL, AStillRunLaidDownFromItsImageLooksAsDrawnAndFollowsItsKey)
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.0f);
+    glEnable(GL_FOG);
+    glFogi(GL_FOG_MODE, GL_EXP);
+    glFogf(GL_FOG_DENSITY, 0.02f);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    if (!GLEW_VERSION_3_0)
+        GTEST_SKIP() << "the driver cannot make the images";
+
+    CStaticLayer drawn;
+    CStaticLayer laid;
+    // Frames 0 and 1 draw the run (the key is new, then made into an image),
+    // 2 to 4 lay it down, 5 moves it (drawn again), 6 makes the new image, 7 lays it.
+    for (int frame = 0; frame < 8; ++frame) {
+        const float shift = frame < 5 ? 0.0f : 0.75f;
+        CStaticLayer::SetEnabled(false);
+        DrawLayerFrame(drawn, frame, shift);
+        const auto expected = ReadPixels();
+        CStaticLayer::SetEnabled(true);
+        DrawLayerFrame(laid, frame, shift);
+        const auto actual = ReadPixels();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "frame " << frame;
+        EXPECT_EQ(laid.HasImage(), frame != 0 && frame != 5) << "frame " << frame;
+
+        int differing = 0;
+        int largest = 0;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const int d = std::abs(expected[i] - actual[i]);
+            largest = std::max(largest, d);
+            differing += d > 2;
+        }
+        EXPECT_EQ(differing, 0) << "frame " << frame << ", largest difference " << largest;
+        // The run's picture really is on screen: blue where nothing else is.
+        const unsigned char* blue = Pixel(actual, 141 + (frame < 5 ? 0 : 10), 81);
+        EXPECT_GT(blue[2], 100) << "frame " << frame;
+    }
+    GLfloat colour[4] = {};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_FLOAT_EQ(colour[0], 0.8f); // as the run left it, though it was not drawn
+    EXPECT_FLOAT_EQ(colour[3], 0.6f);
+    EXPECT_GT(laid.ImageWidth(), 0);
+    EXPECT_LT(laid.ImageWidth(), kWidth); // only the part the run covers is kept
+
+    laid.Release();
+    drawn.Release();
+    CStaticLayer::ReleaseShared();
 }
