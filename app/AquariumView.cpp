@@ -269,6 +269,7 @@ void CAquariumView::RenderFrame()
               0.0, 1.0, 0.0);
     glViewport(0, 0, w, h);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    CStaticLayer::NewFrame();
     DrawHelpOverlay();
     RenderScene(true);
     glFinish();

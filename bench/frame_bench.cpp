@@ -56,8 +56,15 @@ private:
         // Frames come only from here from now on, so the count of frames
         // (and with it the tank shown) does not depend on timing.
         view.Window()->KillTimer(kFrameTimer);
-        for (int i = 0; i < 20; ++i) // warm-up
+        // Warm-up: the first frames make the images of what stays still;
+        // their slowest shows the hitch a user would see after the start.
+        double warmUpMax = 0.0;
+        for (int i = 0; i < 20; ++i) {
+            const auto start = std::chrono::steady_clock::now();
             view.OnTimer(1);
+            const auto end = std::chrono::steady_clock::now();
+            warmUpMax = std::max(warmUpMax, std::chrono::duration<double, std::milli>(end - start).count());
+        }
         std::vector<double> ms;
         std::vector<double> cpu;
         ms.reserve(m_frames);
@@ -87,6 +94,7 @@ private:
         std::printf("CPU time of the program (all threads) per frame: %.2f ms (median %.2f, low "
                     "quartile %.2f, min %.2f)\n",
                     cpuPerFrame, cpu[cpu.size() / 2], cpu[cpu.size() / 4], cpu.front());
+        std::printf("slowest of the 20 warm-up frames: %.2f ms\n", warmUpMax);
         std::fflush(stdout);
         // The picture after a fixed count of frames: start-up paints vary.
         const long shown = 20 + m_frames + kPaintSlack;

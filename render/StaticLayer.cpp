@@ -9,6 +9,7 @@ bool s_enabled = true;
 GLuint s_program = 0;
 GLint s_originUniform = -1;
 bool s_programFailed = false;
+int s_buildsThisFrame = 0;
 
 // Texture units of the fixed pipeline the scene uses; the image's own two
 // textures sit on units above them so nothing the scene binds is touched.
@@ -168,6 +169,11 @@ bool CStaticLayer::Enabled()
     return s_enabled;
 }
 
+void CStaticLayer::NewFrame()
+{
+    s_buildsThisFrame = 0;
+}
+
 CStaticLayer::~CStaticLayer() = default;
 
 void CStaticLayer::Release()
@@ -298,8 +304,9 @@ CStaticLayer::Step CStaticLayer::Begin(Key& key)
     m_haveLastKey = true;
     if (m_valid)
         Release(), m_lastKey = key, m_haveLastKey = true;
-    if (!steady || !EnsureProgram())
+    if (!steady || s_buildsThisFrame > 0 || !EnsureProgram())
         return Step::Direct;
+    ++s_buildsThisFrame;
 
     const int width = viewport[0] + viewport[2];
     const int height = viewport[1] + viewport[3];

@@ -42,7 +42,7 @@ public:
 
     // Draws the run through `draw`, or lays down its image. A run whose key
     // changed draws directly; once its key holds for a second frame its
-    // image is made (drawn once more, off screen) and used from then on.
+    // image is made (drawn off screen, then laid down) and used from then on.
     template <class Draw>
     void Show(Key key, Draw&& draw)
     {
@@ -66,6 +66,10 @@ public:
     // Frees what all layers of the current context share; before the
     // context goes.
     static void ReleaseShared();
+
+    // A frame begins: at most one image is made per frame, so that a
+    // change (or the start) never costs one frame the making of them all.
+    static void NewFrame();
 
     // Off: every run draws directly (as when the driver lacks what the
     // layers need). Program-wide.
