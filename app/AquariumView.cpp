@@ -260,6 +260,8 @@ void CAquariumView::RenderFrame()
 {
     if (!m_pDC || !m_pDC->HasContext())
         return;
+    // A first frame that no size came before.
+    RunStartupShadowPass(false);
     const int w = m_screenWidth;
     const int h = m_screenHeight > 0 ? m_screenHeight : 1;
     LoadCameraFrustum(w, h);
@@ -293,9 +295,12 @@ void CAquariumView::OnSize(int cx, int cy)
     g_windowSize[0] = cx;
     g_windowSize[1] = cy;
     ShadowMapSizeFor(cx, cy, m_hasNpotTextures, g_maxShadowSize, g_shadowMapSize);
-    if (m_pDC && m_pDC->HasContext() &&
-        (g_shadowMapSize[0] != previous[0] || g_shadowMapSize[1] != previous[1]))
-        RenderShadowPass();
+    const bool resized = g_shadowMapSize[0] != previous[0] || g_shadowMapSize[1] != previous[1];
+    if (m_pDC && m_pDC->HasContext()) {
+        RunStartupShadowPass(resized);
+        if (resized)
+            RenderShadowPass();
+    }
 }
 
 // ---- keys, mouse, menu and commands -----------------------------------------

@@ -113,7 +113,13 @@ public:
     bool CountHelpFrame();
     void StartAmbientSound();
     void InitShadowMapping();
-    void RenderShadowPass();
+    // Without keepDepth the pass steps the scene as usual but nothing is
+    // drawn or copied.
+    void RenderShadowPass(bool keepDepth = true);
+    // Start-up's pass, due from InitShadowMapping until the window's size is
+    // known: when that size replaces the one set up first, its depth would
+    // be replaced at once, so it only steps the scene.
+    void RunStartupShadowPass(bool resized);
     void RenderScene(bool full);
     void DrawPlants();
     void DrawFishAndEffects(bool full);
@@ -210,6 +216,7 @@ public:
     std::unique_ptr<UnshownDecorations> m_unshown;
     bool m_hasShadowAmbient = false;
     bool m_hasNpotTextures = false;
+    bool m_startupShadowPassDue = false;
     // Belongs to no kind; nothing sizes it.
     std::vector<CFishSpecies3> m_placeholderFish;
 #define TIDELUME_DECLARE_FISH_SLOT(slot, cls, kind) std::vector<cls> m_fishSlot##slot;

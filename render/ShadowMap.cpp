@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
+#include "render/GLSink.h"
 
 #include <GL/glu.h>
 #include <chrono>
@@ -25,6 +26,35 @@ namespace {
     SoundClose();
     std::exit(0);
 }
+
+// Takes the models' drawing calls while installed, and drops them.
+class CUnseenPass : public CGLRecorder {
+public:
+    CUnseenPass() : m_previous(g_glRecorder) { g_glRecorder = this; }
+    ~CUnseenPass() override { g_glRecorder = m_previous; }
+    CUnseenPass(const CUnseenPass&) = delete;
+    CUnseenPass& operator=(const CUnseenPass&) = delete;
+
+    void Begin(GLenum) override {}
+    void End() override {}
+    void Vertex(float, float, float) override {}
+    void Normal(float, float, float) override {}
+    void TexCoord(float, float) override {}
+    void MultiTexCoord(GLenum, float, float) override {}
+    void Color(float, float, float, float) override {}
+    void PushMatrix() override {}
+    void PopMatrix() override {}
+    void LoadIdentity() override {}
+    void Translate(float, float, float) override {}
+    void Rotate(float, float, float, float) override {}
+    void Scale(float, float, float) override {}
+    void MultMatrix(const float*) override {}
+    void CallList(GLuint) override {}
+    void BindTexture(GLuint) override {}
+
+private:
+    CGLRecorder* m_previous;
+};
 
 } // namespace
 
@@ -106,10 +136,19 @@ void CAquariumView::InitShadowMapping()
     glDrawBuffer(GL_BACK);
     glReadBuffer(GL_BACK);
 
-    RenderShadowPass();
+    // The pass itself waits for the window's size (RunStartupShadowPass).
+    m_startupShadowPassDue = true;
 }
 
-void CAquariumView::RenderShadowPass()
+void CAquariumView::RunStartupShadowPass(bool resized)
+{
+    if (!m_startupShadowPassDue)
+        return;
+    m_startupShadowPassDue = false;
+    RenderShadowPass(!resized);
+}
+
+void CAquariumView::RenderShadowPass(bool keepDepth)
 {
     LoadCameraFrustum(g_windowSize[0], g_windowSize[1]);
     glMatrixMode(GL_MODELVIEW);
@@ -129,7 +168,12 @@ void CAquariumView::RenderShadowPass()
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(0.0f, 0.0f);
 
-    if (g_settings.m_showShadow) {
+    if (g_settings.m_showShadow && !keepDepth) {
+        // The fish, bubbles and backdrop take their step; their drawing goes
+        // nowhere.
+        CUnseenPass unseen;
+        RenderScene(false);
+    } else if (g_settings.m_showShadow) {
         RenderScene(false);
         glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, 0, 0, g_shadowMapSize[0],
                          g_shadowMapSize[1], 0);

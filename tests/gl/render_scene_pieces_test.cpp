@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/AquariumView.h"
+#include "app/Settings.h"
+#include "platform/Rand.h"
+#include "render/Backdrop.h"
 #include "render/FloorGrid.h"
 #include "render/FoodDrop.h"
 #include "render/GLRecorder.h"
@@ -542,4 +545,86 @@ TEST_F(RenderPiecesGL, AStillRunLaidDownFromItsImageLooksAsDrawnAndFollowsItsKey
     laid.Release();
     drawn.Release();
     CStaticLayer::ReleaseShared();
+}
+
+// Start-up's shadow pass at the size set up before the window's is known is
+// replaced at once by the pass at the window's size: it only steps the scene
+// (fish, their random draws, the backdrop's colour phase), exactly as a drawn
+// pass does, and draws and copies nothing. At an unchanged size it is the
+// real pass; either way it runs once.
+TEST_F(RenderPiecesGL, AStartUpShadowPassThatIsReplacedAtOnceStepsTheSceneWithoutDrawing)
+{
+    const SharedSettings savedSettings = g_settings;
+    const GLuint savedShadowTexture = g_shadowTexture;
+    g_settings.m_showShadow = 1;
+    g_settings.m_backAutoGradient = 1;
+    g_settings.m_lockBack = 0;
+    for (bool& changed : g_settings.m_fishChanged)
+        changed = false;
+    for (int i = 0; i < 2; ++i)
+        g_windowSize[i] = g_shadowMapSize[i] = i == 0 ? kWidth : kHeight;
+
+    struct Outcome {
+        std::vector<float> fish; // position, heading and pitch of each fish
+        int nextRandom = 0;
+        float backdropStep = 0.0f;
+        GLint depthWidth = 0; // of the shadow texture after the pass
+    };
+    // A fresh tank from one random start; one pass of the given kind.
+    auto run = [&](auto&& pass) {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        g_shadowTexture = texture;
+        CrtSrand(11);
+        CAquariumView view;
+        view.m_tankXMin = -75.0f;
+        view.m_tankXMax = 75.0f;
+        view.m_tankYTop = 30.0f;
+        view.m_tankYBottom = -22.0f;
+        view.m_tankZBack = -50.0f;
+        for (int species : {3, 9, 23})
+            view.SetFishCount(species, 3);
+        const float phase = g_backPhase;
+        pass(view);
+        Outcome out;
+        for (int species : {3, 9, 23})
+            view.WithSpeciesArray(species, [&](auto& fish) {
+                for (const auto& f : fish)
+                    out.fish.insert(out.fish.end(), {f.m_position[0], f.m_position[1],
+                                                     f.m_position[2], f.m_heading, f.m_pitch});
+            });
+        out.nextRandom = CrtRand();
+        out.backdropStep = g_backPhase - phase;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &out.depthWidth);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &texture);
+        return out;
+    };
+    const Outcome drawn = run([](CAquariumView& v) { v.RenderShadowPass(); });
+    const Outcome unseen = run([](CAquariumView& v) {
+        v.m_startupShadowPassDue = true;
+        v.RunStartupShadowPass(true);
+        v.RunStartupShadowPass(true); // due once
+        v.RunStartupShadowPass(false);
+    });
+    const Outcome atSameSize = run([](CAquariumView& v) {
+        v.m_startupShadowPassDue = true;
+        v.RunStartupShadowPass(false);
+        v.RunStartupShadowPass(false);
+    });
+    ASSERT_EQ(drawn.fish.size(), 45u);
+    EXPECT_EQ(drawn.depthWidth, kWidth);
+    EXPECT_GT(drawn.backdropStep, 0.0f);
+    for (const Outcome* other : {&unseen, &atSameSize}) {
+        EXPECT_EQ(other->fish, drawn.fish);
+        EXPECT_EQ(other->nextRandom, drawn.nextRandom);
+        EXPECT_FLOAT_EQ(other->backdropStep, drawn.backdropStep);
+    }
+    EXPECT_EQ(unseen.depthWidth, 0) << "the replaced pass copied its depth";
+    EXPECT_EQ(atSameSize.depthWidth, kWidth);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    g_settings = savedSettings;
+    g_shadowTexture = savedShadowTexture;
 }
