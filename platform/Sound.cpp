@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <cstdio>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -11,6 +13,10 @@ constexpr int kAmbientChannel = 0;
 bool g_open = false;
 bool g_failed = false;
 Mix_Chunk* g_chunk = nullptr;
+// The ambient chunk's samples. The loader keeps the buffer it converted the
+// file in, sized for its largest intermediate step: four times the samples
+// played for the built-in sound, 3 MB for nothing.
+std::vector<Uint8> g_samples;
 unsigned int g_waveOutVolume = 0xFFFFFFFFu;
 
 bool OpenDevice()
@@ -67,16 +73,48 @@ bool SoundOpen()
     return true;
 }
 
+namespace {
+
+void FreeAmbientChunk()
+{
+    if (g_chunk) {
+        Mix_FreeChunk(g_chunk);
+        g_chunk = nullptr;
+    }
+    g_samples.clear();
+    g_samples.shrink_to_fit();
+}
+
+// The WAV file converted to the device's format, in a buffer of its own size.
+Mix_Chunk* LoadRightSized(const std::string& path)
+{
+    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    if (!loaded || loaded->alen == 0)
+        return loaded;
+    try {
+        g_samples.assign(loaded->abuf, loaded->abuf + loaded->alen);
+    } catch (const std::bad_alloc&) {
+        return loaded;
+    }
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(g_samples.data(), static_cast<Uint32>(g_samples.size()));
+    if (!chunk) {
+        g_samples.clear();
+        g_samples.shrink_to_fit();
+        return loaded;
+    }
+    Mix_FreeChunk(loaded);
+    return chunk;
+}
+
+} // namespace
+
 bool PlayLoopingSound(const std::string& path)
 {
     if (!SoundOpen())
         return false;
     Mix_HaltChannel(kAmbientChannel);
-    if (g_chunk) {
-        Mix_FreeChunk(g_chunk);
-        g_chunk = nullptr;
-    }
-    g_chunk = Mix_LoadWAV(path.c_str());
+    FreeAmbientChunk();
+    g_chunk = LoadRightSized(path);
     if (!g_chunk) {
         std::fprintf(stderr, "tidelume: cannot play %s: %s\n", path.c_str(), Mix_GetError());
         return false;
@@ -115,10 +153,7 @@ void SoundClose()
         return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    if (g_chunk) {
-        Mix_FreeChunk(g_chunk);
-        g_chunk = nullptr;
-    }
+    FreeAmbientChunk();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
