@@ -2,6 +2,7 @@
 
 #include "app/Assets.h"
 #include "app/CommandIds.h"
+#include "app/FloorTextures.h"
 #include "app/IconMenu.h"
 #include "app/Settings.h"
 #include "ui/AquariumSettingsDlg.h"
@@ -26,9 +27,6 @@ unsigned char g_ownBackgroundActive = 0;
 int g_ambientRestartPending = 1;
 
 namespace {
-
-constexpr int kBackgroundResources[4] = {IDR_BACKGROUND0, IDR_BACKGROUND1, IDR_BACKGROUND2,
-                                         IDR_BACKGROUND3};
 
 int LargestPowerOfTwoNotAbove(int size)
 {
@@ -106,6 +104,7 @@ CAquariumView::CAquariumView()
 
 CAquariumView::~CAquariumView()
 {
+    SetAquariumSettingsListener(nullptr);
     delete m_pMusicDlg;
     delete m_pBackgroundDlg;
 }
@@ -155,13 +154,6 @@ void CAquariumView::InitGL()
         return;
     }
 
-    for (int i = 0; i < 4; ++i) {
-        const std::string name = "BackGround" + std::to_string(i);
-        ExtractResourceFile(kBackgroundResources[i], folder, name);
-        LoadKeyedTexture(folder + name + ".bmp", &m_backgroundTextures[i]);
-        DeleteTempFile(folder + name + ".ad");
-        DeleteTempFile(folder + name + ".bmp");
-    }
     for (int n = 0; n < 25; ++n) {
         const std::string name = "fish" + std::to_string(n);
         ExtractResourceFile(IDR_FISH_TEXTURE_BASE + n, folder, name);
@@ -178,6 +170,10 @@ void CAquariumView::InitGL()
     }
 
     LoadSettings();
+    // The other floor pictures are made when a dialog shows their style.
+    MakeFloorTexture(m_backgroundTextures, g_settings.m_background);
+    SetAquariumSettingsListener(
+        [this] { MakeFloorTexture(m_backgroundTextures, g_settings.m_background); });
 
     m_floor.Setup(static_cast<int>(m_tankXMax - m_tankXMin), static_cast<int>(-m_tankZBack), 1);
     LayoutScene();
@@ -222,6 +218,7 @@ void CAquariumView::OnDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    SetAquariumSettingsListener(nullptr);
     if (m_pDC && m_pDC->HasContext()) {
         for (CStaticLayer* layer : {&m_floorLayer, &m_decorationLayer, &m_twigLayer, &m_frozenLayer})
             layer->Release();
@@ -269,6 +266,8 @@ void CAquariumView::RenderFrame()
     glLoadIdentity();
     gluLookAt(g_eyePosition[0], g_eyePosition[1], g_eyePosition[2] + m_zoom, 0.0, 0.0, -500.0,
               0.0, 1.0, 0.0);
+    // Made already by the dialog that changed the style; this only checks.
+    MakeFloorTexture(m_backgroundTextures, g_settings.m_background);
     glViewport(0, 0, w, h);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     CStaticLayer::NewFrame();

@@ -1,6 +1,7 @@
 // The texture loaders with a real GL context (a GLX context on an unmapped
 // window): upload sizes, formats, row alignment and the built-in pictures.
 #include "app/Assets.h"
+#include "app/FloorTextures.h"
 #include "app/Textures.h"
 #include "plants/RadialDecoration.h"
 #include "platform/Resources.h"
@@ -339,6 +340,51 @@ TEST_F(TextureTest, BuiltInPicturesLoadAndLeaveNoTemporaryFile)
         left.push_back(entry.path().filename().string());
     EXPECT_TRUE(left.empty()) << left.size() << " files left, first " << left.front();
     glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+}
+
+TEST_F(TextureTest, AFloorPictureIsMadeWhenItsStyleIsFirstAskedForAndLeavesTheBindingsAlone)
+{
+    ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+    const fixture::ScopedEnv cacheHome("XDG_CACHE_HOME", m_folder.Dir());
+    GLuint other = 0;
+    glGenTextures(1, &other);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, other);
+
+    GLuint textures[kFloorStyleCount] = {};
+    for (int style : {-1, kFloorStyleCount})
+        MakeFloorTexture(textures, style);
+    MakeFloorTexture(textures, 2);
+    const GLuint made = textures[2];
+    MakeFloorTexture(textures, 2);
+    EXPECT_EQ(textures[2], made) << "made once";
+    EXPECT_NE(made, 0u);
+    for (int style : {0, 1, 3})
+        EXPECT_EQ(textures[style], 0u) << "style " << style << " not asked for";
+
+    GLint unit = 0;
+    GLint bound = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(unit, GL_TEXTURE1);
+    EXPECT_EQ(static_cast<GLuint>(bound), other);
+
+    // The same picture as start-up made: the built-in style 2, mipmapped.
+    glBindTexture(GL_TEXTURE_2D, made);
+    EXPECT_EQ(Level0(GL_TEXTURE_WIDTH), 512);
+    EXPECT_EQ(Level0(GL_TEXTURE_HEIGHT), 256);
+    GLint minFilter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path() + "tidelume/"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_TRUE(left.empty()) << left.size() << " files left";
+    glDeleteTextures(1, &made);
+    glDeleteTextures(1, &other);
 }
 
 } // namespace
