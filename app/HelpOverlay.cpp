@@ -45,8 +45,16 @@ void CAquariumView::CreateOutlineFont()
         return;
     }
     // Lists 0..254 hold glyphs; 255 stays empty.
-    if (!g_outlineFont.Open(g_fontListBase, 255, 0.2f))
+    if (!g_outlineFont.Open(g_fontListBase, 255, 0.2f)) {
         std::fprintf(stderr, "tidelume: no TrueType face for the outline font\n");
+        return;
+    }
+    // The overlay's characters now, so the face and its outlines can go
+    // before the scene is built; the heap they leave is reused.
+    for (const HelpLine& line : kHelpLines)
+        g_outlineFont.Prepare(reinterpret_cast<const unsigned char*>(line.text),
+                              std::strlen(line.text));
+    g_outlineFont.Release();
 }
 
 void CAquariumView::PrintGLText(const char* format, ...)

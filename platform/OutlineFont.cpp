@@ -51,17 +51,12 @@ COutlineFontLists::~COutlineFontLists()
 
 bool COutlineFontLists::Open(GLuint base, int count, float extrusion)
 {
-    const std::string file = FindBoldSansFontFile();
-    if (file.empty() || base == 0 || count < 1)
+    Release();
+    m_count = 0;
+    m_file = FindBoldSansFontFile();
+    m_extrusion = extrusion;
+    if (m_file.empty() || base == 0 || count < 1 || !LoadFace())
         return false;
-    auto font = std::make_unique<FTExtrudeFont>(file.c_str());
-    if (font->Error() || !font->FaceSize(static_cast<unsigned>(kFaceSize), 72))
-        return false;
-    font->Depth(extrusion * kFaceSize);
-    // Immediate geometry, so that it is captured by our own lists.
-    font->UseDisplayList(false);
-    delete m_face;
-    m_face = new Face{std::move(font)};
     m_base = base;
     m_count = count < 256 ? count : 256;
     for (bool& compiled : m_compiled)
@@ -69,14 +64,36 @@ bool COutlineFontLists::Open(GLuint base, int count, float extrusion)
     return true;
 }
 
+bool COutlineFontLists::LoadFace()
+{
+    auto font = std::make_unique<FTExtrudeFont>(m_file.c_str());
+    if (font->Error() || !font->FaceSize(static_cast<unsigned>(kFaceSize), 72))
+        return false;
+    font->Depth(m_extrusion * kFaceSize);
+    // Immediate geometry, so that it is captured by our own lists.
+    font->UseDisplayList(false);
+    m_face = new Face{std::move(font)};
+    return true;
+}
+
+void COutlineFontLists::Release()
+{
+    delete m_face;
+    m_face = nullptr;
+}
+
 void COutlineFontLists::Prepare(const unsigned char* text, size_t length)
 {
-    if (!m_face || !text)
+    if (m_count == 0 || !text)
         return;
     for (size_t i = 0; i < length; ++i) {
         const int c = text[i];
         if (c >= m_count || m_compiled[c])
             continue;
+        if (!m_face && !LoadFace()) {
+            m_count = 0; // the face is gone: no further attempts
+            return;
+        }
         m_compiled[c] = true;
         const wchar_t glyph[2] = {static_cast<wchar_t>(c), 0};
         glNewList(m_base + static_cast<GLuint>(c), GL_COMPILE);
