@@ -23,7 +23,6 @@ CHiddenListWnd::CHiddenListWnd(CHiddenListDlg* owner, const std::string& caption
                                int clientWidthDu, int clientHeightDu)
     : CSkinnedDialog(caption, skinCaption, 50, clientWidthDu, clientHeightDu), m_owner(owner)
 {
-    m_background = LoadBitmapResource(IDB_AQUARIUM_BACKGROUND);
 }
 
 void CHiddenListWnd::CreateList(int id, int x, int y, int width, int height)
@@ -62,6 +61,12 @@ void CHiddenListWnd::PaintBackground(wxDC& dc)
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
     const wxRect client(wxPoint(kSkinFrameX, kSkinClientTop), SkinClientSize());
+    // Loaded when first shown: both windows are made hidden at start-up and
+    // most sessions never open them (1 MB each).
+    if (!m_backgroundLoaded) {
+        m_background = LoadBitmapResource(IDB_AQUARIUM_BACKGROUND);
+        m_backgroundLoaded = true;
+    }
     if (m_background.IsOk()) {
         wxDCClipper clip(dc, client);
         dc.DrawBitmap(m_background, client.x, client.y, false);

@@ -18,7 +18,9 @@ public:
     // The behaviour is going: events still queued for the window do nothing.
     void Detach() { m_owner = nullptr; }
 
+    // The aquarium picture, loaded by the first paint.
     wxBitmap m_background;
+    bool m_backgroundLoaded = false;
     wxListCtrl* m_list = nullptr;
     // Set while the behaviour changes the selection itself.
     bool m_selecting = false;
