@@ -31,12 +31,22 @@ CMeshCluster::~CMeshCluster() = default;
 
 int CMeshCluster::DrawMesh()
 {
+    TurnMesh();
+    EmitMesh();
+    return 0;
+}
+
+void CMeshCluster::TurnMesh()
+{
     gls::Rotatef(225.0f, 0.0f, 0.0f, 1.0f);
     gls::Rotatef(m_rotation[0], 1.0f, 0.0f, 0.0f);
     gls::Rotatef(m_rotation[1], 0.0f, 1.0f, 0.0f);
     gls::Rotatef(m_rotation[2], 0.0f, 0.0f, 1.0f);
+}
+
+void CMeshCluster::EmitMesh()
+{
     EmitIndexedMesh(*m_mesh, m_scale[0], m_scale[1], m_scale[2]);
-    return 0;
 }
 
 // ---- twig cluster --------------------------------------------------------------
@@ -90,6 +100,15 @@ GLuint CDecorationCluster::Init(float scaleX, float scaleY, float scaleZ, float 
 
 GLuint CDecorationCluster::BuildLists()
 {
+    // Compiling the large mesh once instead of four times shortens start-up;
+    // the copies call it with their own matrices, so they draw as before.
+    if (m_meshList == 0)
+        m_meshList = NewPlantList("decoration cluster");
+    if (m_meshList != 0) {
+        glNewList(m_meshList, GL_COMPILE);
+        EmitMesh();
+        glEndList();
+    }
     return CompilePlantList("decoration cluster", [this] {
         // Three copies stood up (-92 degrees about x), each turned about z.
         static const struct {
@@ -103,7 +122,7 @@ GLuint CDecorationCluster::BuildLists()
             gls::Scalef(c.sx, c.sy, c.sz);
             gls::Rotatef(-92.0f, 1.0f, 0.0f, 0.0f);
             gls::Rotatef(c.angle, 0.0f, 0.0f, 1.0f);
-            DrawMesh();
+            DrawListedMesh();
             gls::PopMatrix();
         }
 
@@ -112,9 +131,18 @@ GLuint CDecorationCluster::BuildLists()
         gls::Rotatef(-45.0f, 1.0f, 0.0f, 0.0f);
         gls::Rotatef(45.0f, 0.0f, 0.0f, 1.0f);
         gls::Rotatef(45.0f, 0.0f, 0.0f, 1.0f);
-        DrawMesh();
+        DrawListedMesh();
         gls::PopMatrix();
     });
+}
+
+void CDecorationCluster::DrawListedMesh()
+{
+    TurnMesh();
+    if (m_meshList != 0)
+        gls::CallList(m_meshList);
+    else
+        EmitMesh();
 }
 
 // ---- upright cluster -----------------------------------------------------------

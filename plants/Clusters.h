@@ -27,6 +27,9 @@ public:
 
 protected:
     CMeshCluster(const IndexedMesh& mesh, float scale, float rotation);
+    // DrawMesh in its two steps: the turn, then the scaled vertices.
+    void TurnMesh();
+    void EmitMesh();
 
 private:
     const IndexedMesh* m_mesh;
@@ -49,6 +52,14 @@ public:
     GLuint Init(float scaleX, float scaleY, float scaleZ, float rotationX, float rotationY,
                 float rotationZ);
     GLuint BuildLists();
+
+    // The mesh with its scale, compiled once for the four copies (0 when no
+    // list could be made: the copies then carry their vertices themselves).
+    GLuint m_meshList = 0;
+
+private:
+    // DrawMesh, with the mesh from its own list.
+    void DrawListedMesh();
 };
 
 class CUprightCluster : public CMeshCluster {

@@ -6,6 +6,9 @@
 
 #include "app/AquariumView.h"
 #include "app/Settings.h"
+#include "plants/Clusters.h"
+#include "plants/PlantLists.h"
+#include "plants/PlantMeshes.h"
 #include "platform/Rand.h"
 #include "render/Backdrop.h"
 #include "render/FloorGrid.h"
@@ -627,4 +630,69 @@ TEST_F(RenderPiecesGL, AStartUpShadowPassThatIsReplacedAtOnceStepsTheSceneWithou
 
     g_settings = savedSettings;
     g_shadowTexture = savedShadowTexture;
+}
+
+// The decoration cluster compiles its mesh once and calls it for its four
+// copies: drawn through its list it covers what the four copies drawn vertex
+// by vertex cover (as the cluster records them when no list can be made).
+TEST_F(RenderPiecesGL, TheDecorationClusterListDrawsTheFourCopiesOfItsMesh)
+{
+    CDecorationCluster listed;
+    listed.Init(10.5f, 12.4f, 12.05f, 3.0f, -7.0f, 11.0f);
+    ASSERT_NE(listed.m_meshList, 0u);
+    ASSERT_NE(listed.m_geometryList, 0u);
+
+    // Without a current context no list can be made: every vertex is emitted.
+    std::vector<CRecordingSink::Vertex3> inlined;
+    {
+        ASSERT_TRUE(glXMakeCurrent(m_display, None, nullptr));
+        CRecordingSink sink;
+        CDecorationCluster unlisted;
+        unlisted.Init(10.5f, 12.4f, 12.05f, 3.0f, -7.0f, 11.0f);
+        EXPECT_EQ(unlisted.m_meshList, 0u);
+        inlined = sink.Vertices();
+        ASSERT_TRUE(glXMakeCurrent(m_display, m_window, m_context));
+        ResetPlantListReport();
+    }
+    ASSERT_EQ(inlined.size(), 4u * 3u * static_cast<size_t>(g_decorationMesh.faceCount));
+
+    float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
+    for (const auto& v : inlined)
+        for (int i = 0; i < 3; ++i) {
+            low[i] = std::min(low[i], v.world[i]);
+            high[i] = std::max(high[i], v.world[i]);
+        }
+    const float extent = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+    auto render = [&](auto&& draw) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_TEXTURE_2D);
+        glEnable(GL_DEPTH_TEST);
+        glColor3f(1, 1, 1);
+        glPushMatrix();
+        glTranslatef(0.0f, 0.0f, -5.0f - 2.5f * extent);
+        glRotatef(30.0f, 1.0f, 1.0f, 0.0f);
+        glTranslatef(-(low[0] + high[0]) / 2, -(low[1] + high[1]) / 2, -(low[2] + high[2]) / 2);
+        draw();
+        glPopMatrix();
+        return ReadPixels();
+    };
+    const auto throughList = render([&] { glCallList(listed.m_geometryList); });
+    const auto vertexByVertex = render([&] {
+        glBegin(GL_TRIANGLES);
+        for (const auto& v : inlined)
+            glVertex3f(v.world[0], v.world[1], v.world[2]);
+        glEnd();
+    });
+    size_t covered = 0, differing = 0;
+    for (size_t i = 0; i < throughList.size(); i += 3) {
+        covered += throughList[i] > 128;
+        differing += (throughList[i] > 128) != (vertexByVertex[i] > 128);
+    }
+    EXPECT_GT(covered, static_cast<size_t>(kWidth * kHeight / 20));
+    EXPECT_LE(differing, static_cast<size_t>(kWidth * kHeight / 1000));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    glDeleteLists(listed.m_meshList, 1);
+    glDeleteLists(listed.m_geometryList, 1);
 }
