@@ -418,6 +418,7 @@ void CStaticLayer::EndBuild()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     s_scratch.Free();
     m_valid = true;
+    ++m_imagesMade;
 }
 
 void CStaticLayer::Composite()

@@ -77,6 +77,8 @@ public:
     static bool Enabled();
 
     bool HasImage() const { return m_valid; }
+    // How many images this layer has made so far.
+    int ImagesMade() const { return m_imagesMade; }
     int ImageWidth() const { return m_rect[2]; }
     int ImageHeight() const { return m_rect[3]; }
 
@@ -103,6 +105,7 @@ private:
     Key m_lastKey;
     bool m_haveLastKey = false;
     bool m_valid = false;
+    int m_imagesMade = 0;
     ExitState m_exit;
     GLuint m_colour = 0;
     GLuint m_depth = 0;

@@ -1,0 +1,141 @@
+// The tank's still runs (floor, clusters, frozen plants) under a real view:
+// each setting that changes what a run shows makes its image anew, and only
+// its own.
+#include "app/MainFrame.h"
+#include "app/Settings.h"
+#include "tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <wx/app.h>
+
+namespace {
+
+using fixture::EnsureWxApp;
+using fixture::ScopedEnv;
+using fixture::ScratchFolder;
+
+struct Runs {
+    bool floor, decoration, twig, frozen;
+    bool operator==(const Runs& o) const
+    {
+        return floor == o.floor && decoration == o.decoration && twig == o.twig &&
+               frozen == o.frozen;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Runs& r)
+{
+    return out << "floor " << r.floor << ", decoration " << r.decoration << ", twig " << r.twig
+               << ", frozen " << r.frozen;
+}
+
+Runs WithImages(const CAquariumView& view)
+{
+    return {view.m_floorLayer.HasImage(), view.m_decorationLayer.HasImage(),
+            view.m_twigLayer.HasImage(), view.m_frozenLayer.HasImage()};
+}
+
+struct Made {
+    int counts[4];
+};
+
+Made ImagesMade(const CAquariumView& view)
+{
+    return {{view.m_floorLayer.ImagesMade(), view.m_decorationLayer.ImagesMade(),
+             view.m_twigLayer.ImagesMade(), view.m_frozenLayer.ImagesMade()}};
+}
+
+// Which runs made a new image between two counts.
+Runs Remade(const Made& before, const Made& after)
+{
+    return {after.counts[0] > before.counts[0], after.counts[1] > before.counts[1],
+            after.counts[2] > before.counts[2], after.counts[3] > before.counts[3]};
+}
+
+} // namespace
+
+TEST(StillImagesInTheTank, ASettingThatChangesARunMakesItsImageAnewAndOnlyItsOwn)
+{
+    ASSERT_TRUE(EnsureWxApp());
+    ScratchFolder home;
+    ASSERT_FALSE(home.Path().empty());
+    const ScopedEnv cache("XDG_CACHE_HOME", home.Dir());
+    const ScopedEnv config("XDG_CONFIG_HOME", home.Dir());
+    const ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    const ScopedEnv boxes("TIDELUME_NO_MESSAGE_BOXES", "1");
+    std::string ini = "[Fish Number]\n";
+    for (int n = 0; n < 25; ++n)
+        ini += "Fish" + std::to_string(n) + "=0\n";
+    ini += "[Plants Number]\n";
+    for (int n = 0; n < 17; ++n)
+        ini += "Plants" + std::to_string(n) + "=1\n";
+    fixture::WriteText(fixture::MakePrivateFolder(home.Dir()) + "Tidelume.ini", ini);
+
+    auto* frame = new CMainFrame();
+    ASSERT_TRUE(frame->LoadFrame());
+    frame->SetSize(480, 300);
+    frame->Show();
+    CAquariumView& view = frame->View();
+    for (int i = 0; i < 300 && (!view.Window() || !view.Window()->HasContext()); ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    ASSERT_TRUE(view.Window() && view.Window()->HasContext()) << "no GL context";
+    if (!GLEW_VERSION_3_0) {
+        frame->Destroy();
+        GTEST_SKIP() << "the driver cannot make the images";
+    }
+    // Frames come only from here.
+    view.Window()->KillTimer(kFrameTimer);
+    const Runs all{true, true, true, true};
+    for (int i = 0; i < 12 && !(WithImages(view) == all); ++i)
+        view.OnTimer(kFrameTimer);
+    ASSERT_EQ(WithImages(view), all);
+
+    // The runs a change leaves alone keep their image; the others are drawn
+    // directly until the change has held for a frame, then made anew.
+    const struct {
+        const char* what;
+        void (*change)();
+        Runs kept; // in the frame of the change
+        bool floorFollows; // the floor is made anew a frame later
+    } cases[] = {
+        // The floor is drawn before a frame sets the fog: as drawn directly,
+        // it takes the new density a frame later, and is made anew too.
+        {"fog", [] { g_settings.m_fogDensity += 20; }, {true, false, false, false}, true},
+        {"relief style", [] { g_settings.m_background = (g_settings.m_background + 1) % 4; },
+         // The frozen run holds the pebbles, whose stones follow the style;
+         // the clusters see the floor's picture left bound on unit 1.
+         {false, false, false, false}, false},
+        {"a second decoration cluster", [] { g_settings.m_plantCount[9] = 2; },
+         {true, false, true, true}, false},
+        {"the twig cluster moved", [] { g_plantOffsets[12].m_x += 3.0f; }, {true, true, false, true},
+         false},
+        {"the pebbles off", [] { g_settings.m_plantCount[16] = 0; }, {true, true, true, false}, false},
+        {"a warm tint", [] {
+             g_settings.m_frontFixed = 1;
+             g_settings.m_frontColor = 0x4080ff;
+         },
+         // The floor comes before the tint is applied.
+         {true, false, false, false}, false},
+    };
+    for (const auto& c : cases) {
+        const Made before = ImagesMade(view);
+        c.change();
+        view.OnTimer(kFrameTimer);
+        EXPECT_EQ(WithImages(view), c.kept) << c.what;
+        for (int i = 0; i < 8; ++i)
+            view.OnTimer(kFrameTimer);
+        EXPECT_EQ(WithImages(view), all) << c.what << ": the images come back";
+        const Runs remade{!c.kept.floor || c.floorFollows, !c.kept.decoration, !c.kept.twig,
+                          !c.kept.frozen};
+        EXPECT_EQ(Remade(before, ImagesMade(view)), remade) << c.what;
+    }
+    // Nothing changes: the images stay.
+    for (int i = 0; i < 3; ++i)
+        view.OnTimer(kFrameTimer);
+    EXPECT_EQ(WithImages(view), all);
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+}
