@@ -5,6 +5,11 @@
 // has used so far, which a busy machine disturbs far less. The swap itself is
 // passed on unchanged. With SWAP_COUNT_FILE set it also keeps the number of
 // swaps so far in that file (bench/run_side_by_side.sh counts frames by it).
+// With SWAP_PICTURE_FILE set, the picture of swap number SWAP_PICTURE_AT
+// (default 1) is read back from the back buffer just before that swap and
+// written there as a binary PPM, and the program ends: the real program's
+// first pictures, start-up included (bench/compare_pictures.sh).
+#include <GL/gl.h>
 #include <GL/glx.h>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +17,42 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+// Writes the back buffer of the drawable as a PPM when this swap is the one
+// asked for, then ends the program.
+void TakePictureBeforeSwap(Display* dpy, GLXDrawable drawable)
+{
+    static long long swaps = 0;
+    const char* name = std::getenv("SWAP_PICTURE_FILE");
+    if (!name)
+        return;
+    const char* at = std::getenv("SWAP_PICTURE_AT");
+    if (++swaps != (at ? std::atoll(at) : 1))
+        return;
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(dpy, drawable, &root, &x, &y, &width, &height, &border, &depth))
+        std::_Exit(3);
+    std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGB,
+                 GL_UNSIGNED_BYTE, rgb.data());
+    std::FILE* f = std::fopen(name, "wb");
+    if (!f)
+        std::_Exit(3);
+    std::fprintf(f, "P6\n%u %u\n255\n", width, height);
+    const size_t row = static_cast<size_t>(width) * 3;
+    bool ok = true;
+    for (unsigned int r = height; r-- > 0 && ok;)
+        ok = std::fwrite(rgb.data() + r * row, 1, row, f) == row;
+    ok = std::fclose(f) == 0 && ok;
+    std::_Exit(ok ? 0 : 3);
+}
 
 // Called after every swap, whichever interface made it.
 void NoteSwap()
@@ -57,6 +96,7 @@ extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
     static void (*real)(Display*, GLXDrawable) = nullptr;
     if (!real)
         real = reinterpret_cast<void (*)(Display*, GLXDrawable)>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
+    TakePictureBeforeSwap(dpy, drawable);
     if (real)
         real(dpy, drawable);
     NoteSwap();
