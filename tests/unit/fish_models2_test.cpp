@@ -12,6 +12,7 @@
 #include "fish/FishSpecies9.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
+#include "tests/FishFixtures.h"
 
 #include <cmath>
 #include <functional>
@@ -30,16 +31,6 @@ public:
 const FishWaveInit kNoWaves[1] = {{-1, 0, 0, 0}};
 const FishClassInfo kNineLike =
     DrawnFishClass(kFishSpecies9, true, true, 0.003f, kNoWaves, g_speciesNineSwimWaves, kSpeciesNineFishBehaviour);
-
-template <class Fish>
-Fish Placed(int size = 4)
-{
-    Fish fish;
-    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
-    fish.m_sizeFactor = size;
-    fish.m_position[2] = -60.0f;
-    return fish;
-}
 
 } // namespace
 
@@ -140,8 +131,8 @@ TEST(FishModels2, PitchEasesByWholeDegrees)
         float pitch, target, after;
     } cases[] = {{9.5f, 10.0f, 9.5f}, {0.0f, 10.5f, 1.0f}, {11.0f, 10.5f, 10.0f}, {10.0f, 10.5f, 10.0f}, {3.0f, -2.0f, 2.0f}};
     for (const auto& c : cases) {
-        auto nine = Placed<CFishSpecies9>();
-        auto two = Placed<CFishSpecies2>();
+        auto nine = fixture::PlacedFish<CFishSpecies9>();
+        auto two = fixture::PlacedFish<CFishSpecies2>();
         for (CFishModel* fish : {static_cast<CFishModel*>(&nine), static_cast<CFishModel*>(&two)}) {
             fish->m_pitch = c.pitch;
             fish->m_targetPitch = c.target;
@@ -160,9 +151,7 @@ TEST(FishModels2, FrontSegmentsStillAndTheMouthOpensWithTheRamps)
     // Species 9: the body's first six columns never sway; the mouth opens by
     // s x 0.003 x (6 - k) on both jaws while the toggle is clear.
     for (bool open : {false, true}) {
-        auto fish = Placed<CFishSpecies9>(2);
-        fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
-        fish.m_pitch = fish.m_targetPitch = 0.0f;
+        auto fish = fixture::LevelFish<CFishSpecies9>(2);
         fish.SetAttracted(true);
         fish.m_waves[0].m_phase = 1.0f;
         fish.m_waves[1].m_counter = 0; // no flip in this frame
@@ -182,7 +171,7 @@ TEST(FishModels2, FrontSegmentsStillAndTheMouthOpensWithTheRamps)
     }
     // Species 7: the barbels swing sideways by the head ramp's first entry.
     for (bool open : {false, true}) {
-        auto fish = Placed<CFishSpecies7>(4);
+        auto fish = fixture::PlacedFish<CFishSpecies7>(4);
         fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
         fish.SetAttracted(true);
         fish.m_waves[1].m_counter = 0;
@@ -199,7 +188,7 @@ TEST(FishModels2, FrontSegmentsStillAndTheMouthOpensWithTheRamps)
 
 TEST(FishModels2, SpeciesNineAndSevenWaveLaws)
 {
-    auto nine = Placed<CFishSpecies9>(3);
+    auto nine = fixture::PlacedFish<CFishSpecies9>(3);
     CRecordingSink sink;
     // Dorsal wave (block 3): every 5th call; pelvic entry 0 always 0.
     for (int frame = 1; frame <= 10; ++frame) {
@@ -209,7 +198,7 @@ TEST(FishModels2, SpeciesNineAndSevenWaveLaws)
         EXPECT_FLOAT_EQ(nine.m_waves[4].m_phase, (frame / 7) * 0.39269906f) << frame;
     }
     // Species 7 after its first wander: the dorsal wave runs at pi/5 with 0.0225.
-    auto seven = Placed<CFishSpecies7>();
+    auto seven = fixture::PlacedFish<CFishSpecies7>();
     seven.m_wanderFrames = 401;
     seven.m_heading = seven.m_targetHeading = seven.m_turnStart = 0.0f;
     seven.Draw(0);
@@ -219,7 +208,7 @@ TEST(FishModels2, SpeciesNineAndSevenWaveLaws)
 
 TEST(FishModels2, SpeciesTwoRampsTailAndTurn)
 {
-    auto fish = Placed<CFishSpecies2>();
+    auto fish = fixture::PlacedFish<CFishSpecies2>();
     // The snout ramp: model units, the last entry 0; all zero while the toggle is set.
     fish.m_swimToggle = false;
     float snout[6] = {};
@@ -238,7 +227,7 @@ TEST(FishModels2, SpeciesTwoRampsTailAndTurn)
     fish.TailWave(shortTail, 22);
     EXPECT_EQ(shortTail[22], 0.0f);
     // A crown counter starting at 7 flips the toggle on the 45th frame, then every 52nd.
-    auto flipper = Placed<CFishSpecies2>();
+    auto flipper = fixture::PlacedFish<CFishSpecies2>();
     flipper.m_waves[1].m_counter = 7;
     flipper.SetAttracted(true);
     std::vector<int> flips;
@@ -251,7 +240,7 @@ TEST(FishModels2, SpeciesTwoRampsTailAndTurn)
     }
     EXPECT_EQ(flips, (std::vector<int>{45, 97, 149}));
     // A turn from 0 to 7: heading steps 2, 4, 6, 7 on every third frame, then settled.
-    auto turner = Placed<CFishSpecies2>();
+    auto turner = fixture::PlacedFish<CFishSpecies2>();
     turner.SetAttracted(true);
     turner.m_targetHeading = 7.0f;
     std::vector<float> headings;

@@ -4,6 +4,7 @@
 #include "fish/FishSpecies21.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
+#include "tests/FishFixtures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,16 +12,7 @@
 
 namespace {
 
-CFishSpecies21 Placed(int size = 4, float z = -60.0f)
-{
-    CFishSpecies21 fish;
-    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
-    fish.m_sizeFactor = size;
-    fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
-    fish.m_pitch = fish.m_targetPitch = 0.0f;
-    fish.m_position[2] = z;
-    return fish;
-}
+CFishSpecies21 Placed(int size = 4, float z = -60.0f) { return fixture::LevelFish<CFishSpecies21>(size, z); }
 
 // Where each part's vertices start in one Draw.
 constexpr size_t kUpperHead = 480, kLowerJaw = 480 + 80, kPectoral = 480 + 80 + 48 + 20 + 12 + 40,
@@ -45,17 +37,10 @@ TEST(FishSpecies21, EveryDrawEmits938Vertices)
     CrtSrand(6);
     auto fish = Placed();
     CRecordingSink sink;
-    for (int frame = 0; frame < 60; ++frame) {
-        sink.Clear();
-        fish.Draw();
-        const auto blocks = sink.VerticesPerBlock();
-        ASSERT_EQ(std::accumulate(blocks.begin(), blocks.end(), size_t{0}), 938u) << frame;
+    ASSERT_NO_FATAL_FAILURE(fixture::ExpectSteadyDraws(fish, sink, 938, 46, [](const std::vector<size_t>& blocks) {
         ASSERT_EQ(std::accumulate(blocks.begin(), blocks.begin() + 16, size_t{0}), 480u) << "the body";
-        ASSERT_EQ(blocks.size(), 46u);
         EXPECT_EQ(blocks.back(), 27u) << "an eye strip's odd vertex";
-        EXPECT_EQ(sink.Errors(), 0);
-        EXPECT_EQ(sink.Count(GLOp::PushMatrix), sink.Count(GLOp::PopMatrix));
-    }
+    }));
 }
 
 TEST(FishSpecies21, MouthFinsAndEyesMoveAsTheyShould)

@@ -4,25 +4,17 @@
 #include "fish/FishSpecies22.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
+#include "tests/FishFixtures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <numeric>
 #include <utility>
 
 namespace {
 
-CFishSpecies22 Placed(float x = 0.0f, float y = 0.0f, float z = -60.0f, int size = 4)
+CFishSpecies22 Placed(int size = 4, float z = -60.0f, float x = 0.0f, float y = 0.0f)
 {
-    CFishSpecies22 fish;
-    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
-    fish.m_sizeFactor = size;
-    fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
-    fish.m_pitch = fish.m_targetPitch = 0.0f;
-    fish.m_position[0] = x;
-    fish.m_position[1] = y;
-    fish.m_position[2] = z;
-    return fish;
+    return fixture::LevelFish<CFishSpecies22>(size, z, x, y);
 }
 
 } // namespace
@@ -71,17 +63,9 @@ TEST(FishSpecies22, DrawEmitsItsTablesWithTheAnalFinTwice)
     CrtSrand(3);
     auto fish = Placed();
     CRecordingSink sink;
-    for (int frame = 0; frame < 60; ++frame) {
-        sink.Clear();
-        fish.Draw();
-        const auto blocks = sink.VerticesPerBlock();
-        // Body 448, jaws 64 + 48, dorsals 10 + 14, pectorals 2 x 28, pelvics
-        // 2 x 14, anal 88, stalk 72 and tail fin 18, eyes 2 x 30, anal 88.
-        ASSERT_EQ(std::accumulate(blocks.begin(), blocks.end(), size_t{0}), 994u) << frame;
-        ASSERT_EQ(blocks.size(), 53u);
-        EXPECT_EQ(sink.Errors(), 0);
-        EXPECT_EQ(sink.Count(GLOp::PushMatrix), sink.Count(GLOp::PopMatrix));
-    }
+    // Body 448, jaws 64 + 48, dorsals 10 + 14, pectorals 2 x 28, pelvics
+    // 2 x 14, anal 88, stalk 72 and tail fin 18, eyes 2 x 30, anal 88.
+    ASSERT_NO_FATAL_FAILURE(fixture::ExpectSteadyDraws(fish, sink, 994, 53));
     // The anal fin's two passes are the same vertices.
     const auto v = sink.Vertices();
     const size_t first = 448 + 64 + 48 + 10 + 14 + 56 + 28;
@@ -122,7 +106,7 @@ TEST(FishSpecies22, WavesAndJawsKeepTheirCadences)
     // The mouth: both jaws shut while the toggle is set, open by i x 0.003
     // (times the size) while it is clear; the snout column moves most.
     for (bool open : {false, true}) {
-        auto f = Placed(0, 0, -60, 8);
+        auto f = Placed(8);
         f.SetAttracted(true);
         f.m_swimToggle = !open;
         f.m_waves[1].m_counter = 0;
@@ -146,7 +130,7 @@ TEST(FishSpecies22, TailWaveAndEyesScaleWithTheFish)
 {
     auto run = [](int size) {
         CrtSrand(5);
-        auto fish = Placed(0, 0, -60, size);
+        auto fish = Placed(size);
         fish.SetAttracted(true);
         fish.m_waves[0].m_phase = 1.0f;
         fish.m_finAngle = 0.008f;
@@ -215,7 +199,7 @@ TEST(FishSpecies22, LimitsWallsAndTurns)
         {"clamp at 360", 300.0f, 300.0f, 100.0f, false, 7, -60, 360.0f},
     };
     for (const auto& t : turns) {
-        auto f = Placed(0, 0, t.z);
+        auto f = Placed(4, t.z);
         f.m_heading = t.heading;
         f.m_targetHeading = t.target;
         f.UpdateDirectionFlags();
@@ -238,7 +222,7 @@ TEST(FishSpecies22, LimitsWallsAndTurns)
         {"below the bottom", 0, -17.5f, -60, 90.0f, -10.0f, 0, -17.0f, -59.9f, 6, 90.0f, 10.0f},
     };
     for (const auto& w : walls) {
-        auto f = Placed(w.x, w.y, w.z);
+        auto f = Placed(4, w.z, w.x, w.y);
         f.m_heading = f.m_targetHeading = f.m_turnStart = w.heading;
         f.m_targetPitch = w.targetPitch;
         f.MoveStep();
@@ -254,7 +238,7 @@ TEST(FishSpecies22, LimitsWallsAndTurns)
     }
 
     // The frame after a side-wall hit completes the turn at once.
-    auto hit = Placed(-75.05f);
+    auto hit = Placed(4, -60.0f, -75.05f);
     hit.MoveStep();
     float turn[14];
     hit.TurnBend(turn, 14, hit.m_targetHeading);
@@ -268,7 +252,7 @@ TEST(FishSpecies22, LimitsWallsAndTurns)
     const std::pair<float, bool> band[] = {{-60.0f, false}, {-60.5f, true}, {-75.0f, false},
                                            {-75.5f, true},  {-89.5f, true}, {-90.0f, false}};
     for (const auto& b : band) {
-        auto f = Placed(0, 0, b.first);
+        auto f = Placed(4, b.first);
         EXPECT_EQ(f.InDepthBand(), b.second) << b.first;
     }
 }
@@ -290,7 +274,7 @@ TEST(FishSpecies22, WanderRetunesEveryWaveAndTurnsOnlyInTheBand)
         bool turns;
     } cases[] = {{-70.0f, true}, {-80.0f, true}, {-75.0f, false}, {-50.0f, false}};
     for (const auto& c : cases) {
-        auto f = Placed(0, 0, c.z);
+        auto f = Placed(4, c.z);
         f.m_heading = f.m_targetHeading = 100.0f;
         f.m_targetPitch = 10.0f;
         f.m_wanderFrames = 401;

@@ -4,23 +4,14 @@
 #include "fish/FishSpecies8.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
+#include "tests/FishFixtures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <numeric>
 
 namespace {
 
-CFishSpecies8 Placed(int size = 4, float z = -60.0f)
-{
-    CFishSpecies8 fish;
-    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
-    fish.m_sizeFactor = size;
-    fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
-    fish.m_pitch = fish.m_targetPitch = 0.0f;
-    fish.m_position[2] = z;
-    return fish;
-}
+CFishSpecies8 Placed(int size = 4, float z = -60.0f) { return fixture::LevelFish<CFishSpecies8>(size, z); }
 
 } // namespace
 
@@ -39,17 +30,9 @@ TEST(FishSpecies8, DrawEmitsItsTablesAndCountsTheDorsalBlockTwice)
     CrtSrand(4);
     auto fish = Placed();
     CRecordingSink sink;
-    for (int frame = 0; frame < 60; ++frame) {
-        sink.Clear();
-        fish.Draw();
-        const auto blocks = sink.VerticesPerBlock();
-        // Body 224, jaws 84 + 28, dorsals 30 + 18, pectorals 36, pelvics 40,
-        // anal 20, tail 38, eyes 56.
-        ASSERT_EQ(std::accumulate(blocks.begin(), blocks.end(), size_t{0}), 574u) << frame;
-        ASSERT_EQ(blocks.size(), 28u);
-        EXPECT_EQ(sink.Errors(), 0);
-        EXPECT_EQ(sink.Count(GLOp::PushMatrix), sink.Count(GLOp::PopMatrix));
-    }
+    // Body 224, jaws 84 + 28, dorsals 30 + 18, pectorals 36, pelvics 40,
+    // anal 20, tail 38, eyes 56.
+    ASSERT_NO_FATAL_FAILURE(fixture::ExpectSteadyDraws(fish, sink, 574, 28));
     // Block 3 feeds both dorsal fins: two counts a frame, the phase stepping
     // on every 7th call (3.5 frames); the pectoral block counts once.
     auto f = Placed();
