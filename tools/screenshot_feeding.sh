@@ -19,20 +19,12 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$BUILD" "$OUT" "$SPECIES" "$COUNT" "$SHOTS" "$EVERY"
 fi
 mkdir -p "$OUT"
-
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+TIDELUME=$BUILD/tidelume
+SCREENSHOT=$BUILD/tidelume_screenshot
+source "$(dirname "$0")/../tests/program/lib.sh"
 
 # Only the chosen fish, no plants and no bubbles, so that what moves is fish.
-mkdir -p "$work/cache/tidelume"
+mkdir -p "$XDG_CACHE_HOME/tidelume"
 {
   echo "[Aquarium Settings]"
   echo "QIPAONUM=200"
@@ -42,18 +34,11 @@ mkdir -p "$work/cache/tidelume"
   done
   echo "[Plants Number]"
   for n in $(seq 0 16); do echo "Plants$n=0"; done
-} >"$work/cache/tidelume/Tidelume.ini"
+} >"$XDG_CACHE_HOME/tidelume/Tidelume.ini"
 
-XDG_CACHE_HOME=$work/cache TIDELUME_NO_MESSAGE_BOXES=1 "$BUILD/tidelume" >"$work/program.out" 2>&1 &
-pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tidelume$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || { cat "$work/program.out" >&2; echo "the program ended early" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window within 10 s" >&2; exit 1; }
+export TIDELUME_NO_MESSAGE_BOXES=1
+start_program feeding
+wait_window
 sleep 5 # past the help overlay
 
 # Find a fish: two frames a moment apart; of the patches that changed between
@@ -61,16 +46,16 @@ sleep 5 # past the help overlay
 # the tank lies under the feed tool's pick strips. Click just above it, where
 # the food sinks in front of it.
 read -r w h < <(xdotool getdisplaygeometry)
-"$BUILD/tidelume_screenshot" "$work/a.png" >/dev/null
+"$SCREENSHOT" "$WORK/a.png" >/dev/null
 sleep 0.3
-"$BUILD/tidelume_screenshot" "$OUT/before.png" >/dev/null
-read -r cx cy < <(convert "$work/a.png" "$OUT/before.png" -compose difference -composite \
+"$SCREENSHOT" "$OUT/before.png" >/dev/null
+read -r cx cy < <(convert "$WORK/a.png" "$OUT/before.png" -compose difference -composite \
   -colorspace gray -threshold 6% -morphology close disk:4 \
   -define connected-components:verbose=true -define connected-components:area-threshold=40 \
   -connected-components 8 null: 2>/dev/null |
   awk -v mx=$((w / 2)) -v my=$((h / 2)) '$NF == "gray(255)" || $NF == "srgb(255,255,255)" {
     split($3, c, ","); d = (c[1] - mx) ^ 2 + (c[2] - my) ^ 2; print d, int(c[1]), int(c[2]) }' |
-  sort -k1,1n | head -1 | awk '{ print $2, $3 }')
+  sort -k1,1n | head -1 | awk '{ print $2, $3 }') || true # none found: the fallback below
 if [ -z "${cx:-}" ]; then
   cx=$((w / 2))
   cy=$((h / 2))
@@ -79,7 +64,7 @@ fi
 cy=$((cy - 20))
 echo "click at $cx,$cy"
 
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 xdotool mousemove --sync "$cx" "$cy" click 1
 sleep 0.2
 xdotool mousemove_relative 400 300 # the feed tool's cursor mark out of the way
@@ -89,9 +74,9 @@ xdotool mousemove_relative 400 300 # the feed tool's cursor mark out of the way
 x0=$((cx > 100 ? cx - 100 : 0))
 y0=$((cy > 50 ? cy - 50 : 0))
 for i in $(seq -w 0 $((SHOTS - 1))); do
-  "$BUILD/tidelume_screenshot" "$OUT/feed-$i.png" >/dev/null
+  "$SCREENSHOT" "$OUT/feed-$i.png" >/dev/null
   convert "$OUT/feed-$i.png" -crop "200x200+$x0+$y0" +repage -scale 400% "$OUT/feed-$i-near.png"
   echo "$OUT/feed-$i.png"
   sleep "$EVERY"
 done
-kill -0 "$pid" 2>/dev/null || { cat "$work/program.out" >&2; echo "the program ended during the series" >&2; exit 1; }
+kill -0 "$PROGRAM_PID" 2>/dev/null || program_failed "the program ended during the series"

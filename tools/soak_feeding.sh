@@ -18,37 +18,22 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$BUILD" "$MINUTES" "$EVERY" "$FISH"
 fi
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+TIDELUME=$BUILD/tidelume
+SCREENSHOT=$BUILD/tidelume_screenshot
+source "$(dirname "$0")/../tests/program/lib.sh"
 
-BENCH_FISH=$FISH "$(dirname "$0")/../bench/full_tank_settings.sh" "$work/cache"
+BENCH_FISH=$FISH "$(dirname "$0")/../bench/full_tank_settings.sh" "$XDG_CACHE_HOME"
 
-XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config TIDELUME_NO_MESSAGE_BOXES=1 \
-  ${SOAK_WRAPPER:-} "$BUILD/tidelume" >"$work/program.out" 2>&1 &
-pid=$!
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tidelume$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || { cat "$work/program.out" >&2; echo "the program ended early" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window within 30 s" >&2; exit 1; }
+export TIDELUME_NO_MESSAGE_BOXES=1
+# SOAK_WRAPPER: a command to run the program under (a memory checker, say).
+start_program soak ${SOAK_WRAPPER:-}
+wait_window 30
 # The program itself, also when a wrapper started it.
-prog=$(xdotool getwindowpid "$window" 2>/dev/null || echo "$pid")
+prog=$(xdotool getwindowpid "$WINDOW" 2>/dev/null || echo "$PROGRAM_PID")
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$prog/status"; }
 read -r w h < <(xdotool getdisplaygeometry)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key F2
+send_key F2
 
 clicks=0
 drop() {
@@ -65,7 +50,7 @@ last=
 next_report=$start
 while :; do
   now=$(date +%s)
-  kill -0 "$prog" 2>/dev/null || { cat "$work/program.out" >&2; echo "the program ended during the soak" >&2; exit 1; }
+  kill -0 "$prog" 2>/dev/null || program_failed "the program ended during the soak"
   if [ "$now" -ge "$next_report" ]; then
     last=$(rss_kb)
     echo "t=$(((now - start) / 60)) min  clicks=$clicks  rss=$((last / 1024)) MB"

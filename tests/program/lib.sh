@@ -1,5 +1,6 @@
-# Shared helpers of the whole-program tests (sourced, not a test itself).
-# Expects $TIDELUME (the program) and $SCREENSHOT (tools/screenshot) from CTest.
+# Shared helpers of the whole-program tests and of the tools that drive the
+# running program (sourced, not a test itself). Expects $TIDELUME (the
+# program) and $SCREENSHOT (tools/screenshot), from CTest or the tool.
 set -euo pipefail
 
 : "${TIDELUME:?}" "${SCREENSHOT:?}"
@@ -8,7 +9,10 @@ export XDG_CACHE_HOME="$WORK/cache" XDG_CONFIG_HOME="$WORK/config"
 mkdir -p "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
 PIDS=()
 cleanup() {
-  for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  for pid in "${PIDS[@]}"; do
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true # reaped quietly, without the shell's "Killed"
+  done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -30,22 +34,32 @@ quiet_tank() {
   } >"$XDG_CACHE_HOME/tidelume/Tidelume.ini"
 }
 
-# start_program NAME: starts the program in the background; its pid in $PROGRAM_PID.
+# start_program NAME [WRAPPER...]: starts the program in the background, under
+# WRAPPER if given; its pid in $PROGRAM_PID, its output in $PROGRAM_OUT.
 start_program() {
-  "$TIDELUME" >"$WORK/$1.out" 2>&1 &
+  PROGRAM_OUT=$WORK/$1.out
+  shift
+  "$@" "$TIDELUME" >"$PROGRAM_OUT" 2>&1 &
   PROGRAM_PID=$!
   PIDS+=("$PROGRAM_PID")
 }
 
-# wait_window: waits until the program's full-screen window is mapped; its id in $WINDOW.
+# program_failed MESSAGE: the program's output, then the failure.
+program_failed() {
+  cat "$PROGRAM_OUT" >&2
+  fail "$1"
+}
+
+# wait_window [SECONDS]: waits up to SECONDS (10) until the program's
+# full-screen window is mapped; its id in $WINDOW.
 wait_window() {
-  for _ in $(seq 100); do
+  for _ in $(seq $((${1:-10} * 10))); do
     WINDOW=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Tidelume$' 2>/dev/null | head -1 || true)
     [ -n "$WINDOW" ] && return 0
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "program ended before showing its window"
+    kill -0 "$PROGRAM_PID" 2>/dev/null || program_failed "program ended before showing its window"
     sleep 0.1
   done
-  fail "no window within 10 s"
+  fail "no window within ${1:-10} s"
 }
 
 # send_key KEY: keyboard focus to the program's window, then the key.
