@@ -12,33 +12,14 @@
 #include "fish/FishSpecies6.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
+#include "tests/FishFixtures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <type_traits>
 
 namespace {
-
-template <class Fish>
-Fish Placed(int size = 4)
-{
-    Fish fish;
-    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
-    fish.m_sizeFactor = size;
-    fish.m_position[2] = -60.0f;
-    return fish;
-}
-
-template <class Fish>
-void DrawOnce(Fish& fish)
-{
-    if constexpr (std::is_same_v<Fish, CFishSpecies5> || std::is_same_v<Fish, CFishSpecies24>)
-        fish.Draw();
-    else
-        fish.Draw(0);
-}
 
 // The blocks of the last of `frames` frames: vertices and mode of each.
 struct Drawn {
@@ -50,7 +31,7 @@ template <class Fish>
 Drawn DrawFrames(int frames)
 {
     CrtSrand(3);
-    auto fish = Placed<Fish>();
+    auto fish = fixture::PlacedFish<Fish>();
     CRecordingSink sink;
     for (int i = 0; i < frames; ++i) {
         sink.Clear();
@@ -188,7 +169,7 @@ TEST(FishDraw, EveryBuiltSpeciesEmitsTheVerticesItsTablesGive)
 
 TEST(FishDraw, DrawMovesTheFishAndKeepsItsVariant)
 {
-    auto fish = Placed<CFishSpecies6>();
+    auto fish = fixture::PlacedFish<CFishSpecies6>();
     fish.m_variant = 5;
     fish.m_targetHeading = fish.m_targetPitch = 0.0f;
     CRecordingSink sink;
@@ -197,7 +178,7 @@ TEST(FishDraw, DrawMovesTheFishAndKeepsItsVariant)
     EXPECT_NEAR(fish.m_position[0], -0.1f, 1e-6f); // heading 0 swims toward -x
     EXPECT_NEAR(fish.m_headPoint[0], fish.m_position[0] - 2.0f, 1e-5f);
     // Species 3 draws white-modulated whatever colour was current.
-    auto three = Placed<CFishSpecies3>();
+    auto three = fixture::PlacedFish<CFishSpecies3>();
     sink.Clear();
     three.Draw(0);
     ASSERT_GE(sink.Count(GLOp::Color), 1u);
@@ -224,17 +205,17 @@ TEST(FishDraw, FrontSegmentsNeverSwayAndSpecies17SwaysAlikeAtEverySize)
             // Move the body waves' phases off zero.
             fish.m_waves[0].m_phase = 1.0f;
             CRecordingSink sink;
-            DrawOnce(fish);
+            DrawFishFrame(fish);
             return sink.Vertices();
         };
     };
     const Probe probes[] = {
-        {run([](int s) { return Placed<CFishSpecies6>(s); }), g_fish6Mesh[kFish6Body], 9, 4, true},
-        {run([](int s) { return Placed<CFishSpecies23>(s); }), g_fish23Mesh[kFish23Body], 14, 5, true},
-        {run([](int s) { return Placed<CFishSpecies24>(s); }), g_fish24Mesh[kFish24Body], 12, 8, true},
-        {run([](int s) { return Placed<CFishSpecies5>(s); }), g_fish5Mesh[kFish5Body], 14, 8, true},
-        {run([](int s) { return Placed<CFishSpecies17>(s); }), g_fish17Mesh[kFish17Body], 16, 9, false},
-        {run([](int s) { return Placed<CFishSpecies3>(s); }), g_fish3Mesh[kFish3Body], 16, 13, true},
+        {run([](int s) { return fixture::PlacedFish<CFishSpecies6>(s); }), g_fish6Mesh[kFish6Body], 9, 4, true},
+        {run([](int s) { return fixture::PlacedFish<CFishSpecies23>(s); }), g_fish23Mesh[kFish23Body], 14, 5, true},
+        {run([](int s) { return fixture::PlacedFish<CFishSpecies24>(s); }), g_fish24Mesh[kFish24Body], 12, 8, true},
+        {run([](int s) { return fixture::PlacedFish<CFishSpecies5>(s); }), g_fish5Mesh[kFish5Body], 14, 8, true},
+        {run([](int s) { return fixture::PlacedFish<CFishSpecies17>(s); }), g_fish17Mesh[kFish17Body], 16, 9, false},
+        {run([](int s) { return fixture::PlacedFish<CFishSpecies3>(s); }), g_fish3Mesh[kFish3Body], 16, 13, true},
     };
     for (const Probe& probe : probes) {
         const auto small = probe.draw(2);
@@ -256,7 +237,7 @@ TEST(FishDraw, FrontSegmentsNeverSwayAndSpecies17SwaysAlikeAtEverySize)
 
 TEST(FishDraw, Species23MouthFollowsTheFlipOfTheSameFrame)
 {
-    auto fish = Placed<CFishSpecies23>(2);
+    auto fish = fixture::PlacedFish<CFishSpecies23>(2);
     fish.m_waves[1].m_counter = 51; // flips in this frame: the mouth opens
     fish.m_swimToggle = true;
     CRecordingSink sink;
@@ -272,7 +253,7 @@ TEST(FishDraw, Species23MouthFollowsTheFlipOfTheSameFrame)
 
 TEST(FishDraw, Species24CountsItsDorsalBlockTwice)
 {
-    auto fish = Placed<CFishSpecies24>();
+    auto fish = fixture::PlacedFish<CFishSpecies24>();
     CRecordingSink sink;
     fish.Draw();
     EXPECT_EQ(fish.m_waves[3].m_counter, 2);
@@ -286,8 +267,8 @@ TEST(FishDraw, Species24CountsItsDorsalBlockTwice)
 TEST(FishDraw, Species5MouthsShareOneCounter)
 {
     CFishSpecies5::s_jawCounter = 0;
-    auto a = Placed<CFishSpecies5>();
-    auto b = Placed<CFishSpecies5>();
+    auto a = fixture::PlacedFish<CFishSpecies5>();
+    auto b = fixture::PlacedFish<CFishSpecies5>();
     a.SetAttracted(true);
     b.SetAttracted(true);
     CRecordingSink sink;
@@ -322,7 +303,7 @@ TEST(FishDraw, Species5MouthsShareOneCounter)
 
 TEST(FishDraw, Species17DrawsItsDorsalFinTwice)
 {
-    auto fish = Placed<CFishSpecies17>();
+    auto fish = fixture::PlacedFish<CFishSpecies17>();
     CRecordingSink sink;
     fish.Draw(0);
     const auto blocks = sink.VerticesPerBlock();

@@ -13,6 +13,7 @@
 #include "fish/FishSpecies20.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
+#include "tests/FishFixtures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,22 +27,10 @@
 namespace {
 
 template <class Fish>
-Fish Placed(int size = 4)
-{
-    Fish fish;
-    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
-    fish.m_sizeFactor = size;
-    fish.m_position[2] = -60.0f;
-    fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
-    fish.m_pitch = fish.m_targetPitch = 0.0f;
-    return fish;
-}
-
-template <class Fish>
 std::vector<size_t> Blocks(int variant = 0, int frames = 1)
 {
     CrtSrand(3);
-    auto fish = Placed<Fish>();
+    auto fish = fixture::LevelFish<Fish>();
     CRecordingSink sink;
     for (int i = 0; i < frames; ++i) {
         sink.Clear();
@@ -176,7 +165,7 @@ TEST(FishModels4, Species13JawsPartAndVariant2IndentsTheTail)
     // Offsets of the vertex blocks: body, upper jaw, lower jaw, ... tail.
     const size_t upper = 400, lower = upper + 84, tailAt = lower + 56 + 8 + 20 + 92 + 36 + 24;
     for (bool open : {false, true}) {
-        auto fish = Placed<CFishSpecies13>(2);
+        auto fish = fixture::LevelFish<CFishSpecies13>(2);
         fish.m_swimToggle = !open;
         fish.m_waves[1].m_counter = 0;
         CRecordingSink sink;
@@ -196,7 +185,7 @@ TEST(FishModels4, Species13JawsPartAndVariant2IndentsTheTail)
     // Draw(2) differs from Draw(0) only in the tail edge's x, by s x 0.004 x
     // p(k) with p = 0..14, then 16 down to 1; other variants draw as 0.
     auto draw = [](int variant) {
-        auto fish = Placed<CFishSpecies13>(8);
+        auto fish = fixture::LevelFish<CFishSpecies13>(8);
         CRecordingSink sink;
         fish.Draw(variant);
         return sink.Vertices();
@@ -226,7 +215,7 @@ TEST(FishModels4, Species13JawsPartAndVariant2IndentsTheTail)
 
 TEST(FishModels4, Species11NeitherTiltsNorWanders)
 {
-    auto fish = Placed<CFishSpecies11>();
+    auto fish = fixture::LevelFish<CFishSpecies11>();
     fish.m_targetPitch = 30.0f;
     fish.m_wanderFrames = 1000;
     const float heading = fish.m_targetHeading;
@@ -240,7 +229,7 @@ TEST(FishModels4, Species11NeitherTiltsNorWanders)
     EXPECT_EQ(sink.Count(GLOp::Rotate), 5u);  // only the upright turn
     // Two flip calls a frame: with the counter at 50 the toggle flips in the
     // first frame's second call.
-    auto jaws = Placed<CFishSpecies11>();
+    auto jaws = fixture::LevelFish<CFishSpecies11>();
     jaws.m_waves[1].m_counter = 50;
     jaws.m_swimToggle = true;
     jaws.Draw(0);
@@ -250,7 +239,7 @@ TEST(FishModels4, Species11NeitherTiltsNorWanders)
 
 TEST(FishModels4, Species12Variant1NotchesFourFins)
 {
-    auto a = Placed<CFishSpecies12>(2), b = Placed<CFishSpecies12>(2);
+    auto a = fixture::LevelFish<CFishSpecies12>(2), b = fixture::LevelFish<CFishSpecies12>(2);
     CRecordingSink sink;
     a.Draw(0);
     const auto plain = sink.Vertices();
@@ -271,7 +260,7 @@ TEST(FishModels4, Species12Variant1NotchesFourFins)
 TEST(FishModels4, Species18MouthOpensWhileTheToggleIsClear)
 {
     for (bool open : {false, true}) {
-        auto fish = Placed<CFishSpecies18>(2);
+        auto fish = fixture::LevelFish<CFishSpecies18>(2);
         fish.m_swimToggle = !open;
         fish.m_waves[1].m_counter = 0;
         CRecordingSink sink;
@@ -291,7 +280,7 @@ TEST(FishModels4, Species18MouthOpensWhileTheToggleIsClear)
 
 TEST(FishModels4, Species19FringeAndFlapsWaveOnTheirEdgesOnly)
 {
-    auto fish = Placed<CFishSpecies19>(3);
+    auto fish = fixture::LevelFish<CFishSpecies19>(3);
     fish.m_waves[9].m_phase = 1.0f;
     fish.m_waves[4] = FishWave{0.5f, 0, 0.3f, 0.02f, 0.1f}; // give the flaps a wave to show
     CRecordingSink sink;
@@ -322,7 +311,7 @@ TEST(FishModels4, Species19FringeAndFlapsWaveOnTheirEdgesOnly)
 
 TEST(FishModels4, Species20WingsBeatTogetherAndKnobsFollowTheFinWalk)
 {
-    auto fish = Placed<CFishSpecies20>(8);
+    auto fish = fixture::LevelFish<CFishSpecies20>(8);
     fish.m_waves[0].m_phase = 1.0f;
     fish.m_finAngle = 0.008f;
     fish.m_finStep = 0.0f; // hold the fin walk still for this frame
@@ -347,14 +336,14 @@ TEST(FishModels4, Species20WingsBeatTogetherAndKnobsFollowTheFinWalk)
 
     // Variant 3: ring 6 point 0 lies 0.15 x s further forward in strip 6 than
     // in strip 5.
-    auto three = Placed<CFishSpecies20>(2);
+    auto three = fixture::LevelFish<CFishSpecies20>(2);
     sink.Clear();
     three.Draw(3);
     const auto w = sink.Vertices();
     const float inStrip5 = w[5 * 52 + 1].position[0], inStrip6 = w[6 * 52].position[0];
     EXPECT_NEAR(inStrip6, inStrip5 - 0.3f, 1e-5f);
     // The tail's first point stays on the body (entry 0 is 0).
-    auto tailFish = Placed<CFishSpecies20>(4);
+    auto tailFish = fixture::LevelFish<CFishSpecies20>(4);
     tailFish.m_waves[1].m_phase = 1.0f;
     sink.Clear();
     tailFish.Draw(0);

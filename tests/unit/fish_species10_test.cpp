@@ -7,6 +7,7 @@
 #include "fish/FishWaveFamilies.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
+#include "tests/FishFixtures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -16,12 +17,7 @@ namespace {
 
 CFishSpecies10 Placed(int size = 4)
 {
-    CFishSpecies10 fish;
-    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
-    fish.m_sizeFactor = size;
-    fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
-    fish.m_pitch = fish.m_targetPitch = 0.0f;
-    fish.m_position[2] = -60.0f;
+    auto fish = fixture::LevelFish<CFishSpecies10>(size);
     fish.SetAttracted(true); // no wandering
     return fish;
 }

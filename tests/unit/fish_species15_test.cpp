@@ -6,6 +6,7 @@
 #include "fish/FishWaveFamilies.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
+#include "tests/FishFixtures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,16 +15,8 @@
 
 namespace {
 
-CFishSpecies15 Placed(int size)
-{
-    CFishSpecies15 fish;
-    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
-    fish.m_sizeFactor = size;
-    fish.m_position[2] = -60.0f;
-    fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f; // no bend: raw positions
-    fish.m_pitch = fish.m_targetPitch = 0.0f;
-    return fish;
-}
+// Level, with no bend: raw positions.
+CFishSpecies15 Placed(int size) { return fixture::LevelFish<CFishSpecies15>(size); }
 
 struct Frame {
     std::vector<CRecordingSink::Vertex3> vertices;

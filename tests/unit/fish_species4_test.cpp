@@ -5,6 +5,7 @@
 #include "fish/FishSpecies4.h"
 #include "platform/Rand.h"
 #include "render/GLRecorder.h"
+#include "tests/FishFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ constexpr size_t kLowerJaw = 576, kUpperJaw = 624, kDorsal = 684, kPectoral = 71
 CFishSpecies4 Placed(int size)
 {
     CrtSrand(9);
-    CFishSpecies4 fish;
-    fish.SetBounds(-75.0f, 75.0f, 30.0f, -22.0f, -41.0f, 0.0f);
-    fish.m_sizeFactor = size;
-    fish.m_position[2] = -60.0f;
-    fish.m_heading = fish.m_targetHeading = fish.m_turnStart = 0.0f;
-    fish.m_pitch = fish.m_targetPitch = 0.0f;
+    auto fish = fixture::LevelFish<CFishSpecies4>(size);
     fish.SetAttracted(true);
     return fish;
 }
