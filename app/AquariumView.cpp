@@ -10,6 +10,7 @@
 #include "ui/FishSettingsDlg.h"
 #include "ui/MusicSettingsDlg.h"
 #include "ui/PlantsSettingsDlg.h"
+#include "platform/CodePages.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 
@@ -27,6 +28,10 @@ unsigned char g_ownBackgroundActive = 0;
 int g_ambientRestartPending = 1;
 
 namespace {
+
+// Five seconds in: the help overlay has gone and the still images are made.
+constexpr long kSettledFrames = 125;
+bool g_compilerPagesDropped = false;
 
 int LargestPowerOfTwoNotAbove(int size)
 {
@@ -237,6 +242,14 @@ void CAquariumView::OnDestroy()
 void CAquariumView::OnTimer(int)
 {
     RenderFrame();
+    // Once start-up has settled, after a frame is shown: the resident pages
+    // of the driver's shader compiler (about 50 MB of code that start-up ran
+    // and the frames do not) go back, in a few milliseconds. The kernel maps
+    // them again from its file cache when a new state needs compiling.
+    if (!g_compilerPagesDropped && m_framesRendered >= kSettledFrames) {
+        g_compilerPagesDropped = true;
+        DropLibraryCodePages("libLLVM");
+    }
     if (g_ownMusicPlaying) {
         g_ambientRestartPending = 1;
         StopLoopingSound();
