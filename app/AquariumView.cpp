@@ -10,7 +10,7 @@
 #include "ui/FishSettingsDlg.h"
 #include "ui/MusicSettingsDlg.h"
 #include "ui/PlantsSettingsDlg.h"
-#include "platform/CodePages.h"
+#include "platform/MemoryRelease.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 
@@ -31,7 +31,9 @@ namespace {
 
 // Five seconds in: the help overlay has gone and the still images are made.
 constexpr long kSettledFrames = 125;
-bool g_compilerPagesDropped = false;
+// Free memory left in the heap for the frames that follow.
+constexpr size_t kKeepFreeBytes = 4 * 1024 * 1024;
+CMemoryRelease g_memoryRelease;
 
 int LargestPowerOfTwoNotAbove(int size)
 {
@@ -242,13 +244,13 @@ void CAquariumView::OnDestroy()
 void CAquariumView::OnTimer(int)
 {
     RenderFrame();
-    // Once start-up has settled, after a frame is shown: the resident pages
-    // of the driver's shader compiler (about 50 MB of code that start-up ran
-    // and the frames do not) go back, in a few milliseconds. The kernel maps
-    // them again from its file cache when a new state needs compiling.
-    if (!g_compilerPagesDropped && m_framesRendered >= kSettledFrames) {
-        g_compilerPagesDropped = true;
-        DropLibraryCodePages("libLLVM");
+    // Once start-up has settled, after a frame is shown: what only start-up
+    // needed goes back, a little at a time.
+    if (m_framesRendered >= kSettledFrames) {
+        if (!g_memoryRelease.Started())
+            g_memoryRelease.Start(kKeepFreeBytes);
+        else
+            g_memoryRelease.Poll();
     }
     if (g_ownMusicPlaying) {
         g_ambientRestartPending = 1;

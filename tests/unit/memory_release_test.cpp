@@ -1,0 +1,92 @@
+// Giving memory back after start-up: the heap's free memory and libraries'
+// code pages go, and nothing the program still uses changes.
+#include "platform/CodePages.h"
+#include "platform/MemoryRelease.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <cstdio>
+#include <dlfcn.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(CodePages, OnlyTheNamedLibrariesCodeGoesBackAndItStillRuns)
+{
+    // Data the program wrote stays as it was: only unwritable code is given back.
+    std::vector<double> values(1000);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<double>(i) * 0.5;
+
+    EXPECT_EQ(DropLibraryCodePages("no-such-library-name"), 0u);
+    EXPECT_EQ(DropLibraryCodePages(nullptr), 0u);
+    const unsigned long libm = DropLibraryCodePages("libm.so");
+    EXPECT_GT(libm, 0u) << "libm's code segment";
+    const unsigned long all = DropLibraryCodePages("");
+    EXPECT_GT(all, libm) << "every library's code";
+
+    // The code runs again from the file: libm, libc and the C++ library.
+    volatile double x = 2.0;
+    EXPECT_DOUBLE_EQ(std::sqrt(x * 8.0), 4.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d-%s", 17, "ok");
+    EXPECT_EQ(std::string(text), "17-ok");
+    EXPECT_NE(dlsym(RTLD_DEFAULT, "malloc"), nullptr);
+    for (size_t i = 0; i < values.size(); ++i)
+        ASSERT_EQ(values[i], static_cast<double>(i) * 0.5) << i;
+}
+
+TEST(MemoryRelease, TheHeapsFreeMemoryGoesBackAndLiveBlocksKeepTheirData)
+{
+    // Free memory below the heap's top: every other block of a run freed.
+    constexpr size_t kBlock = 48 * 1024;
+    std::vector<unsigned char*> blocks(400, nullptr);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        blocks[i] = static_cast<unsigned char*>(std::malloc(kBlock));
+        ASSERT_NE(blocks[i], nullptr);
+        std::memset(blocks[i], static_cast<int>(i & 0xFF), kBlock);
+    }
+    for (size_t i = 1; i < blocks.size(); i += 2) {
+        std::free(blocks[i]);
+        blocks[i] = nullptr;
+    }
+
+    CMemoryRelease release;
+    EXPECT_FALSE(release.Poll()) << "nothing started";
+    release.Start(0);
+    EXPECT_TRUE(release.Started());
+    EXPECT_GE(release.Taken(), 100 * kBlock / 2) << "the freed blocks are taken";
+    // A guard against a thread that never ends, not a measure of speed.
+    bool over = false;
+    for (int i = 0; i < 6000 && !over; ++i) {
+        over = release.Poll();
+        if (!over)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(over);
+    EXPECT_TRUE(release.Poll()) << "stays over";
+    release.Start(0);
+    EXPECT_TRUE(release.Poll()) << "once only";
+
+    for (size_t i = 0; i < blocks.size(); i += 2) {
+        for (size_t b = 0; b < kBlock; b += 997)
+            ASSERT_EQ(blocks[i][b], static_cast<unsigned char>(i & 0xFF)) << i << " " << b;
+        ASSERT_EQ(blocks[i][kBlock - 1], static_cast<unsigned char>(i & 0xFF)) << i;
+    }
+    // The memory given back serves new blocks.
+    for (size_t i = 1; i < blocks.size(); i += 2) {
+        blocks[i] = static_cast<unsigned char*>(std::malloc(kBlock));
+        ASSERT_NE(blocks[i], nullptr);
+        std::memset(blocks[i], 0x5A, kBlock);
+    }
+    for (unsigned char* block : blocks)
+        std::free(block);
+}
+
+} // namespace
