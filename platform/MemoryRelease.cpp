@@ -79,7 +79,7 @@ void CMemoryRelease::Start(size_t keepFree)
                     madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
                 usleep(kPauseUs);
             }
-            DropLibraryCodePages("libLLVM");
+            DropLibraryCodePages("", kPauseUs);
             state->done.store(true, std::memory_order_release);
         }).detach();
     } catch (const std::system_error&) {

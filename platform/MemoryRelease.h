@@ -4,9 +4,11 @@
 //  - the heap's free memory: the first frames, which the driver draws with
 //    several times the storage of later frames, leave tens of megabytes free
 //    but resident below the heap's top, and glibc gives back only the top;
-//  - the resident pages of the driver's shader compiler (about 50 MB of code
-//    that start-up ran and the frames do not), which the kernel maps again
-//    from its file cache when a new state needs compiling.
+//  - the resident pages of the libraries' and the program's code, the
+//    driver's shader compiler above all (about 50 MB of code that start-up
+//    ran and the frames do not): the kernel maps them again from its file
+//    cache when the code runs again, so what the frames run is back within a
+//    frame and the rest stays out.
 // Giving pages back interrupts the processors that run the program's other
 // threads, so done at once it would stall a frame for a hundred milliseconds
 // or more (glibc's malloc_trim does just that). Here the program's thread

@@ -28,8 +28,9 @@ TEST(CodePages, OnlyTheNamedLibrariesCodeGoesBackAndItStillRuns)
     EXPECT_EQ(DropLibraryCodePages(nullptr), 0u);
     const unsigned long libm = DropLibraryCodePages("libm.so");
     EXPECT_GT(libm, 0u) << "libm's code segment";
+    EXPECT_EQ(DropLibraryCodePages("libm.so", 100), libm) << "a megabyte at a time, all the same";
     const unsigned long all = DropLibraryCodePages("");
-    EXPECT_GT(all, libm) << "every library's code";
+    EXPECT_GT(all, libm) << "every library's code and the program's";
 
     // The code runs again from the file: libm, libc and the C++ library.
     volatile double x = 2.0;
