@@ -29,12 +29,6 @@ int g_ambientRestartPending = 1;
 
 namespace {
 
-// The plant pictures the plants draw with (the scene passes' plant rows and
-// the leaf-plant clumps); each texture the others would make is 256 KB.
-constexpr bool kPlantPictureDrawn[18] = {true,  false, true,  true, true,  true,
-                                         false, false, true,  true, false, false,
-                                         true,  true,  false, true, true,  true};
-
 // Five seconds in: the help overlay has gone and the still images are made.
 constexpr long kSettledFrames = 125;
 // Free memory left in the heap for the frames that follow.
@@ -175,9 +169,6 @@ void CAquariumView::InitGL()
         DeleteTempFile(folder + name + ".bmp");
     }
     for (int n = 0; n < 18; ++n) {
-        // Six of the eighteen built-in plant pictures no plant draws with.
-        if (!kPlantPictureDrawn[n])
-            continue;
         const std::string name = "cao" + std::to_string(n);
         ExtractResourceFile(IDR_PLANT_TEXTURE_BASE + n, folder, name);
         LoadTexture(folder + name + ".bmp", &m_plantTextures[n]);
