@@ -64,6 +64,9 @@ void CAquariumView::RenderScene(bool full)
                 glPopMatrix();
             });
             DrawPlants();
+            // The plants go to the rasteriser threads now, so that they fill
+            // them while this thread moves and draws the fish.
+            glFlush();
         }
         glPopMatrix();
         glDisable(GL_TEXTURE_2D);
