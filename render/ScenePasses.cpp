@@ -32,7 +32,9 @@ void SetFogDensity()
 {
     glDisable(GL_FOG);
     glFogf(GL_FOG_DENSITY, g_settings.m_fogDensity * 0.0005f);
-    glEnable(GL_FOG);
+    // At density 0 the fog leaves every colour as it is: no work for it.
+    if (g_settings.m_fogDensity > 0)
+        glEnable(GL_FOG);
 }
 
 } // namespace
