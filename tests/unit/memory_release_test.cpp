@@ -12,6 +12,7 @@
 #include <thread>
 #include <cstdio>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ TEST(MemoryRelease, TheHeapsFreeMemoryGoesBackAndLiveBlocksKeepTheirData)
     for (size_t i = 1; i < blocks.size(); i += 2) {
         std::free(blocks[i]);
         blocks[i] = nullptr;
+    }
+    // The release works on glibc's heap; an allocator of its own (as a
+    // sanitizer brings) reports no free memory there.
+    if (mallinfo2().fordblks < 100 * kBlock / 2) {
+        for (unsigned char* block : blocks)
+            std::free(block);
+        GTEST_SKIP() << "the heap is not glibc's";
     }
 
     CMemoryRelease release;
