@@ -178,6 +178,12 @@ CStaticLayer::~CStaticLayer() = default;
 
 void CStaticLayer::Release()
 {
+    ReleaseImage();
+    m_haveLastKey = false;
+}
+
+void CStaticLayer::ReleaseImage()
+{
     if (m_colour)
         glDeleteTextures(1, &m_colour);
     if (m_depth)
@@ -185,7 +191,6 @@ void CStaticLayer::Release()
     m_colour = m_depth = 0;
     m_runs.clear();
     m_valid = false;
-    m_haveLastKey = false;
     m_rect[0] = m_rect[1] = m_rect[2] = m_rect[3] = 0;
 }
 
@@ -303,7 +308,7 @@ CStaticLayer::Step CStaticLayer::Begin(Key& key)
     m_lastKey = key;
     m_haveLastKey = true;
     if (m_valid)
-        Release(), m_lastKey = key, m_haveLastKey = true;
+        ReleaseImage();
     if (!steady || s_buildsThisFrame > 0 || !EnsureProgram())
         return Step::Direct;
     ++s_buildsThisFrame;

@@ -98,6 +98,8 @@ private:
     enum class Step { Direct, Build, Reuse };
 
     Step Begin(Key& key);
+    // The image alone; the last key seen stays.
+    void ReleaseImage();
     void EndBuild();
     void Composite();
     bool EnsureProgram();
