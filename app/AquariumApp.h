@@ -3,6 +3,7 @@
 
 class CAquariumApp : public wxApp {
 public:
+    CAquariumApp();
     bool OnInit() override { return InitInstance(); }
     bool InitInstance();
 };

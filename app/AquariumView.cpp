@@ -11,6 +11,7 @@
 #include "ui/MusicSettingsDlg.h"
 #include "ui/PlantsSettingsDlg.h"
 #include "platform/MemoryRelease.h"
+#include "platform/StartupHeap.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 
@@ -247,8 +248,10 @@ void CAquariumView::OnTimer(int)
     // Once start-up has settled, after a frame is shown: what only start-up
     // needed goes back, a little at a time.
     if (m_framesRendered >= kSettledFrames) {
-        if (!g_memoryRelease.Started())
+        if (!g_memoryRelease.Started()) {
+            EndStartupHeap();
             g_memoryRelease.Start(kKeepFreeBytes);
+        }
         else
             g_memoryRelease.Poll();
     }

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <thread>
 
 GLuint g_shadowTexture = 0;
@@ -124,11 +123,7 @@ void CAquariumView::InitShadowMapping()
     glReadBuffer(GL_NONE);
     if (glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) != GL_FRAMEBUFFER_COMPLETE_EXT)
         std::fprintf(stderr, "FBO Error!\n");
-    // Once the check has run, the depth storage goes back. glibc's mmap
-    // threshold is fixed here too: freeing a large block would make it rise
-    // to match, and the driver's later blocks below it would then stay in
-    // the heap for good.
-    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    // Once the check has run, the depth storage goes back.
     glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT24, 0, 0);
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
     // The window framebuffer's own draw and read buffers: the settings above

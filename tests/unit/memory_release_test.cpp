@@ -2,6 +2,7 @@
 // code pages go, and nothing the program still uses changes.
 #include "platform/CodePages.h"
 #include "platform/MemoryRelease.h"
+#include "platform/StartupHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,32 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 #include <cstdio>
 #include <dlfcn.h>
+#include <fstream>
 #include <malloc.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The VmFlags line of the mapping that holds `address`.
+std::string MappingFlags(const void* address)
+{
+    const auto a = reinterpret_cast<unsigned long>(address);
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    while (std::getline(smaps, line)) {
+        unsigned long begin = 0, end = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &begin, &end) == 2)
+            inside = begin <= a && a < end;
+        else if (inside && line.rfind("VmFlags:", 0) == 0)
+            return line;
+    }
+    return "";
+}
 
 TEST(CodePages, OnlyTheNamedLibrariesCodeGoesBackAndItStillRuns)
 {
@@ -95,6 +115,35 @@ TEST(MemoryRelease, TheHeapsFreeMemoryGoesBackAndLiveBlocksKeepTheirData)
         std::memset(blocks[i], 0x5A, kBlock);
     }
     for (unsigned char* block : blocks)
+        std::free(block);
+}
+
+TEST(StartupHeap, TheHeapGrownAheadIsAdvisedForHugePagesUntilStartUpEnds)
+{
+    const char* oldBreak = static_cast<const char*>(sbrk(0));
+    const unsigned long advised = BeginStartupHeap();
+    if (advised == 0)
+        GTEST_SKIP() << "no glibc heap, or no huge pages in this kernel";
+    EXPECT_GE(advised, 100ul << 20) << "start-up's heap in one piece";
+    EXPECT_EQ(BeginStartupHeap(), 0u) << "once";
+
+    // What is allocated once the heap's old free memory is used up lies in
+    // the grown heap.
+    std::vector<void*> blocks;
+    const char* grown = nullptr;
+    while (!grown && blocks.size() < 2000) {
+        blocks.push_back(std::malloc(64 * 1024));
+        if (blocks.back() >= oldBreak)
+            grown = static_cast<const char*>(blocks.back());
+    }
+    ASSERT_NE(grown, nullptr);
+    EXPECT_NE(MappingFlags(grown).find(" hg"), std::string::npos) << MappingFlags(grown);
+
+    EndStartupHeap();
+    const std::string after = MappingFlags(grown);
+    EXPECT_EQ(after.find(" hg"), std::string::npos) << after;
+    EXPECT_NE(after.find(" nh"), std::string::npos) << after;
+    for (void* block : blocks)
         std::free(block);
 }
 
