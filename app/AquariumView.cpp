@@ -112,7 +112,6 @@ CAquariumView::CAquariumView()
 
 CAquariumView::~CAquariumView()
 {
-    SetAquariumSettingsListener(nullptr);
     delete m_pMusicDlg;
     delete m_pBackgroundDlg;
 }
@@ -178,10 +177,9 @@ void CAquariumView::InitGL()
     }
 
     LoadSettings();
-    // The other floor pictures are made when a dialog shows their style.
+    // The other floor pictures are made by the first frame that shows their
+    // style (RenderFrame).
     MakeFloorTexture(m_backgroundTextures, g_settings.m_background);
-    SetAquariumSettingsListener(
-        [this] { MakeFloorTexture(m_backgroundTextures, g_settings.m_background); });
 
     m_floor.Setup(static_cast<int>(m_tankXMax - m_tankXMin), static_cast<int>(-m_tankZBack), 1);
     LayoutScene();
@@ -226,7 +224,6 @@ void CAquariumView::OnDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    SetAquariumSettingsListener(nullptr);
     if (m_pDC && m_pDC->HasContext()) {
         for (CStaticLayer* layer : {&m_floorLayer, &m_decorationLayer, &m_twigLayer, &m_frozenLayer})
             layer->Release();
@@ -284,7 +281,7 @@ void CAquariumView::RenderFrame()
     glLoadIdentity();
     gluLookAt(g_eyePosition[0], g_eyePosition[1], g_eyePosition[2] + m_zoom, 0.0, 0.0, -500.0,
               0.0, 1.0, 0.0);
-    // Made already by the dialog that changed the style; this only checks.
+    // A style a dialog has just chosen gets its picture; otherwise this only checks.
     MakeFloorTexture(m_backgroundTextures, g_settings.m_background);
     glViewport(0, 0, w, h);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

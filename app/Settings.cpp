@@ -5,20 +5,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <utility>
 
 SharedSettings g_settings;
-
-namespace {
-
-std::function<void()> g_aquariumSettingsListener;
-
-} // namespace
-
-void SetAquariumSettingsListener(std::function<void()> listener)
-{
-    g_aquariumSettingsListener = std::move(listener);
-}
 
 PlantOffset g_plantOffsets[kPlantKindCount] = {
     {0, 0, 0, 0},  {1, 0, 0, 0},  {2, 0, 0, 0},  {3, 0, 0, 0},  {4, 0, 0, 0},  {5, 0, 0, 0},
@@ -129,8 +117,6 @@ void PublishAquariumSettings(SharedSettings settings)
     g.m_background = settings.m_background;
     g.m_fogDensity = settings.m_fogDensity;
     g.m_bubbleSpeed = settings.m_bubbleSpeed;
-    if (g_aquariumSettingsListener)
-        g_aquariumSettingsListener();
 }
 
 void PublishFishCounts(const int counts[kFishSpeciesCount])

@@ -4,7 +4,6 @@
 // the path of the INI file that holds them.
 #include "platform/Types.h"
 
-#include <functional>
 #include <string>
 
 constexpr int kFishSpeciesCount = 25;
@@ -83,10 +82,6 @@ void ResetPlantOffsets();
 // Copies the 24 aquarium fields (each held to its range); counts, flags and
 // offsets stay as they are.
 void PublishAquariumSettings(SharedSettings settings);
-// Called at the end of every PublishAquariumSettings (none: nothing is
-// called): the view makes there, outside its frames, what the new settings
-// show.
-void SetAquariumSettingsListener(std::function<void()> listener);
 // Raises a species' changed flag when its count differs from the stored one
 // (compared before the count is held, so 60 over a stored 50 raises it), then
 // stores the count held within 0..50.

@@ -314,17 +314,7 @@ TEST_F(SettingsStore, AquariumSettingsArePublishedHeldAndAloneOfTheCounts)
     in.m_bubbleSpeed = 0;
     in.m_fishCount[2] = 49;
     in.m_plantCount[1] = 0;
-    // The view's listener runs once, with the new settings in place.
-    int calls = 0;
-    int backgroundSeen = -1;
-    SetAquariumSettingsListener([&] {
-        ++calls;
-        backgroundSeen = g_settings.m_background;
-    });
     PublishAquariumSettings(in);
-    SetAquariumSettingsListener(nullptr);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(backgroundSeen, 3);
 
     EXPECT_EQ(g_settings.m_showShadow, 1);
     EXPECT_EQ(g_settings.m_frontColor, RGB(10, 20, 30));
