@@ -11,9 +11,9 @@
 #include "ui/MusicSettingsDlg.h"
 #include "ui/PlantsSettingsDlg.h"
 #include "platform/MemoryRelease.h"
-#include "platform/StartupHeap.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
+#include "platform/StartupHeap.h"
 
 #include <GL/glu.h>
 #include <cstdlib>
@@ -248,9 +248,9 @@ void CAquariumView::OnTimer(int)
         if (!g_memoryRelease.Started()) {
             EndStartupHeap();
             g_memoryRelease.Start(kKeepFreeBytes);
-        }
-        else
+        } else {
             g_memoryRelease.Poll();
+        }
     }
     if (g_ownMusicPlaying) {
         g_ambientRestartPending = 1;
