@@ -112,10 +112,12 @@ std::string DriverShaderCacheFolder()
     if (EnvironmentSwitchOn("MESA_SHADER_CACHE_DISABLE") ||
         EnvironmentSwitchOn("MESA_DISK_CACHE_SINGLE_FILE"))
         return "";
+    // The first of these that is set decides, as for the driver; an empty one
+    // leaves the driver without a cache.
     for (const char* name : {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "XDG_CACHE_HOME"}) {
         const char* base = std::getenv(name);
-        if (base && *base)
-            return std::string(base) + "/" + kCacheFolderName;
+        if (base)
+            return *base ? std::string(base) + "/" + kCacheFolderName : std::string();
     }
     const char* home = std::getenv("HOME");
     if (home && *home)

@@ -62,7 +62,7 @@ TEST(ShaderCacheSeed, TheCacheFolderIsFoundAsTheDriverFindsIt)
         {{{"XDG_CACHE_HOME", "/x"}, {"MESA_GLSL_CACHE_DIR", "/g"}}, "/g/mesa_shader_cache"},
         {{{"XDG_CACHE_HOME", "/x"}, {"MESA_GLSL_CACHE_DIR", "/g"}, {"MESA_SHADER_CACHE_DIR", "/m"}},
          "/m/mesa_shader_cache"},
-        {{{"XDG_CACHE_HOME", ""}, {"HOME", "/h"}}, "/h/.cache/mesa_shader_cache"},
+        {{{"XDG_CACHE_HOME", ""}, {"HOME", "/h"}}, ""},
         {{{"XDG_CACHE_HOME", "/x"}, {"MESA_SHADER_CACHE_DISABLE", "true"}}, ""},
         {{{"XDG_CACHE_HOME", "/x"}, {"MESA_SHADER_CACHE_DISABLE", "YES"}}, ""},
         {{{"XDG_CACHE_HOME", "/x"}, {"MESA_SHADER_CACHE_DISABLE", "1"}}, ""},
