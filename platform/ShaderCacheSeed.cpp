@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <string>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,9 +65,10 @@ bool CopyEntry(const std::string& from, const std::string& to)
     const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (in < 0)
         return false;
-    // Written aside and renamed into place, so that a driver reading the
-    // cache meanwhile never sees half an entry.
-    const std::string temporary = to + ".seed";
+    // Written aside, under a name of this process's own, and linked into
+    // place, so that a driver reading the cache meanwhile never sees half an
+    // entry and a start that ended halfway keeps no entry out.
+    const std::string temporary = to + ".seed" + std::to_string(getpid());
     const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (out < 0) {
         close(in);

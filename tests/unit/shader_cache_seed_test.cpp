@@ -108,13 +108,18 @@ TEST(ShaderCacheSeed, OnlyTheDriversEntriesThatTheCacheLacksAreCopied)
     EXPECT_EQ(fixture::ReadText(cache + "/cd/" + a), "the cache's own");
     for (const std::string& absent :
          std::vector<std::string>{"/index", "/ab/notes", "/zz", "/ab/" + a + "0", "/ef/" + a,
-                                  "/ab/" + a + ".seed"})
+                                  "/ab/" + a + ".seed" + std::to_string(getpid())})
         EXPECT_FALSE(std::filesystem::exists(cache + absent)) << absent;
     struct stat info {};
     ASSERT_EQ(stat((cache + "/ab").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0755u & ~static_cast<unsigned>(umask(umask(0))));
 
     EXPECT_EQ(SeedDriverShaderCache(seed, cache), 0) << "a second start copies nothing";
+    // What a start that ended halfway left aside does not keep an entry out.
+    std::filesystem::remove(cache + "/ab/" + b);
+    fixture::WriteText(cache + "/ab/" + b + ".seed1", "half");
+    EXPECT_EQ(SeedDriverShaderCache(seed, cache), 1);
+    EXPECT_EQ(fixture::ReadText(cache + "/ab/" + b), "entry ab/b");
     EXPECT_EQ(SeedDriverShaderCache(scratch.Path() + "no-seed", cache), 0);
     EXPECT_EQ(SeedDriverShaderCache(seed, ""), 0);
 }
