@@ -2,11 +2,10 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <strings.h>
@@ -62,47 +61,15 @@ bool CopyEntry(const std::string& from, const std::string& to)
         return false;
     if (access(to.c_str(), F_OK) == 0)
         return false;
-    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (in < 0)
-        return false;
     // Written aside, under a name of this process's own, and linked into
     // place, so that a driver reading the cache meanwhile never sees half an
-    // entry and a start that ended halfway keeps no entry out.
+    // entry and a start that ended halfway keeps no entry out. link() fails
+    // when another start put the entry there meanwhile: theirs stays.
     const std::string temporary = to + ".seed" + std::to_string(getpid());
-    const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (out < 0) {
-        close(in);
-        return false;
-    }
-    bool ok = true;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = read(in, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            done += w;
-        }
-        if (!ok)
-            break;
-    }
-    close(in);
-    ok = close(out) == 0 && ok;
-    // link() fails when another start put the entry there meanwhile: theirs stays.
-    ok = ok && link(temporary.c_str(), to.c_str()) == 0;
+    std::error_code error;
+    const bool ok = std::filesystem::copy_file(
+                        from, temporary, std::filesystem::copy_options::overwrite_existing, error) &&
+                    link(temporary.c_str(), to.c_str()) == 0;
     unlink(temporary.c_str());
     return ok;
 }
