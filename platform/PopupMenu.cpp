@@ -75,6 +75,8 @@ public:
         Bind(wxEVT_PAINT, &PopupPanel::OnPaint, this);
         Bind(wxEVT_MOTION, &PopupPanel::OnMotion, this);
         Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { Select(-1); });
+        Bind(wxEVT_LEFT_DOWN, &PopupPanel::OnPress, this);
+        Bind(wxEVT_RIGHT_DOWN, &PopupPanel::OnPress, this);
         Bind(wxEVT_LEFT_UP, &PopupPanel::OnChoose, this);
         Bind(wxEVT_RIGHT_UP, &PopupPanel::OnChoose, this);
         Bind(wxEVT_CHAR_HOOK, &PopupPanel::OnKey, this);
@@ -82,6 +84,8 @@ public:
     }
 
     int Chosen() const { return m_chosen; }
+    // Where the pointer was when the menu opened.
+    void SetOpenedAt(const wxPoint& screenPoint) { m_openedAt = screenPoint; }
     bool AcceptsFocus() const override { return true; }
 
     void Finish()
@@ -137,10 +141,22 @@ private:
         }
     }
 
-    void OnMotion(wxMouseEvent& event) { Select(HitTest(event.GetPosition())); }
+    void OnMotion(wxMouseEvent& event)
+    {
+        if (ClientToScreen(event.GetPosition()) != m_openedAt)
+            m_armed = true;
+        Select(HitTest(event.GetPosition()));
+    }
+
+    void OnPress(wxMouseEvent&) { m_armed = true; }
 
     void OnChoose(wxMouseEvent& event)
     {
+        // The menu opens under the pointer on the press: the release of that
+        // same click lands on the first item and chooses nothing, as on the
+        // platform. A press in the menu, or a drag onto an item, arms it.
+        if (!m_armed)
+            return;
         const int index = HitTest(event.GetPosition());
         if (index < 0)
             return;
@@ -182,6 +198,8 @@ private:
     std::vector<wxRect> m_rects;
     int m_selected = -1;
     int m_chosen = 0;
+    wxPoint m_openedAt;
+    bool m_armed = false;
 };
 
 } // namespace
@@ -201,6 +219,7 @@ int CPopupMenu::Track(wxWindow* owner, const wxPoint& screenPoint)
     wxGUIEventLoop loop;
     auto* panel = new PopupPanel(owner, this, &loop);
     panel->Position(screenPoint, wxSize(0, 0));
+    panel->SetOpenedAt(wxGetMousePosition());
     panel->Popup();
     panel->SetFocus(); // the keys go to the menu while it is open
     g_activePanel = panel;
