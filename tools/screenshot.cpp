@@ -1,17 +1,84 @@
 // Captures the X display's root window to a PNG and prints simple pixel
-// statistics, for the whole-program tests and for looking at the tank.
-// usage: tidelume_screenshot OUT.png
-// prints: "width height nonblack_fraction mean_r mean_g mean_b"
+// statistics, for the whole-program tests and for looking at the tank; or
+// compares two such pictures.
+// usage: tidelume_screenshot OUT.png [REFERENCE.png]
+//   prints "width height nonblack_fraction mean_r mean_g mean_b", followed,
+//   with a reference, by the comparison below
+// usage: tidelume_screenshot --compare A.png B.png
+//   prints "changed x0 y0 x1 y1": the pixels where a channel differs by more
+//   than kChangedBy, and the box around them (-1s when none differ, all
+//   pixels when the sizes differ)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <wx/image.h>
 #include <wx/init.h>
 
+namespace {
+
+// Two pictures of one scene from one renderer match to the level; the margin
+// only keeps a stray rounding step from counting as a change.
+constexpr int kChangedBy = 8;
+
+bool LoadPicture(const char* path, wxImage& image)
+{
+    if (!image.LoadFile(path, wxBITMAP_TYPE_PNG)) {
+        std::fprintf(stderr, "screenshot: cannot read %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+void PrintComparison(const wxImage& a, const wxImage& b)
+{
+    const int w = a.GetWidth();
+    const int h = a.GetHeight();
+    if (w != b.GetWidth() || h != b.GetHeight()) {
+        std::printf("%ld 0 0 %d %d\n", static_cast<long>(w) * h, w - 1, h - 1);
+        return;
+    }
+    const unsigned char* pa = a.GetData();
+    const unsigned char* pb = b.GetData();
+    long changed = 0;
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const size_t i = (static_cast<size_t>(y) * w + x) * 3;
+            if (std::abs(pa[i] - pb[i]) > kChangedBy || std::abs(pa[i + 1] - pb[i + 1]) > kChangedBy ||
+                std::abs(pa[i + 2] - pb[i + 2]) > kChangedBy) {
+                ++changed;
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    if (changed == 0)
+        std::printf("0 -1 -1 -1 -1\n");
+    else
+        std::printf("%ld %d %d %d %d\n", changed, x0, y0, x1, y1);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+    if (argc == 4 && std::string(argv[1]) == "--compare") {
+        wxInitializer init;
+        wxImage::AddHandler(new wxPNGHandler);
+        wxImage a;
+        wxImage b;
+        if (!LoadPicture(argv[2], a) || !LoadPicture(argv[3], b))
+            return 1;
+        PrintComparison(a, b);
+        return 0;
+    }
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s OUT.png [REFERENCE.png] | --compare A.png B.png\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -55,7 +122,15 @@ int main(int argc, char** argv)
         return 1;
     }
     const double n = static_cast<double>(attrs.width) * attrs.height;
-    std::printf("%d %d %.4f %.1f %.1f %.1f\n", attrs.width, attrs.height, nonBlack / n,
+    std::printf("%d %d %.4f %.1f %.1f %.1f ", attrs.width, attrs.height, nonBlack / n,
                 sum[0] / n, sum[1] / n, sum[2] / n);
+    if (argc == 3) {
+        wxImage reference;
+        if (!LoadPicture(argv[2], reference))
+            return 1;
+        PrintComparison(image, reference);
+    } else {
+        std::printf("\n");
+    }
     return 0;
 }

@@ -24,8 +24,7 @@ cp "$ini" "$WORK/original.ini"
 
 start_program hostile
 wait_window
-sleep 3
-kill -0 "$PROGRAM_PID" || fail "the program ended"
+wait_frames 50 # it runs: frames keep coming
 send_key Escape
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

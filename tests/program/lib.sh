@@ -1,6 +1,7 @@
 # Shared helpers of the whole-program tests and of the tools that drive the
 # running program (sourced, not a test itself). Expects $TIDELUME (the
-# program) and $SCREENSHOT (tools/screenshot), from CTest or the tool.
+# program) and $SCREENSHOT (tools/screenshot), from CTest or the tool, and
+# for counting frames $FIRST_SWAP (build/libtidelume_first_swap.so).
 set -euo pipefail
 
 : "${TIDELUME:?}" "${SCREENSHOT:?}"
@@ -35,13 +36,33 @@ quiet_tank() {
 }
 
 # start_program NAME [WRAPPER...]: starts the program in the background, under
-# WRAPPER if given; its pid in $PROGRAM_PID, its output in $PROGRAM_OUT.
+# WRAPPER if given; its pid in $PROGRAM_PID, its output in $PROGRAM_OUT. With
+# $FIRST_SWAP (the preloaded swap library) its frames are counted.
 start_program() {
+  PROGRAM_NAME=$1
   PROGRAM_OUT=$WORK/$1.out
   shift
-  "$@" "$TIDELUME" >"$PROGRAM_OUT" 2>&1 &
+  LD_PRELOAD=${FIRST_SWAP:-} SWAP_COUNT_FILE=$WORK/$PROGRAM_NAME.swaps \
+    "$@" "$TIDELUME" >"$PROGRAM_OUT" 2>&1 &
   PROGRAM_PID=$!
   PIDS+=("$PROGRAM_PID")
+}
+
+# wait_output TEXT SECONDS: waits until the program has printed TEXT.
+wait_output() {
+  local end=$((SECONDS + $2))
+  until grep -qF -- "$1" "$PROGRAM_OUT"; do
+    [ "$SECONDS" -lt "$end" ] || program_failed "\"$1\" not printed within $2 s"
+    sleep 0.1
+  done
+}
+
+# program_ended MESSAGE: fails with MESSAGE and how the program ended, if it did.
+program_ended() {
+  kill -0 "$PROGRAM_PID" 2>/dev/null && return 0
+  local rc=0
+  wait "$PROGRAM_PID" || rc=$?
+  program_failed "$1 (exit status $rc)"
 }
 
 # program_failed MESSAGE: the program's output, then the failure.
@@ -50,16 +71,16 @@ program_failed() {
   fail "$1"
 }
 
-# wait_window [SECONDS]: waits up to SECONDS (10) until the program's
+# wait_window [SECONDS]: waits up to SECONDS (30) until the program's
 # full-screen window is mapped; its id in $WINDOW.
 wait_window() {
-  for _ in $(seq $((${1:-10} * 10))); do
+  for _ in $(seq $((${1:-30} * 10))); do
     WINDOW=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Tidelume$' 2>/dev/null | head -1 || true)
     [ -n "$WINDOW" ] && return 0
-    kill -0 "$PROGRAM_PID" 2>/dev/null || program_failed "program ended before showing its window"
+    program_ended "program ended before showing its window"
     sleep 0.1
   done
-  fail "no window within ${1:-10} s"
+  fail "no window within ${1:-30} s"
 }
 
 # send_key KEY: keyboard focus to the program's window, then the key.
@@ -68,9 +89,9 @@ send_key() {
   xdotool key "$1"
 }
 
-# wait_exit: waits up to 10 s for the program to end; its exit code in $EXIT_CODE.
+# wait_exit: waits up to 30 s for the program to end; its exit code in $EXIT_CODE.
 wait_exit() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
       set +e
       wait "$PROGRAM_PID"
@@ -80,32 +101,100 @@ wait_exit() {
     fi
     sleep 0.1
   done
-  fail "program still running after 10 s"
+  fail "program still running after 30 s"
 }
 
-# screenshot NAME: captures the screen into $WORK/NAME.png; "w h nonblack r g b" in $SHOT.
-screenshot() {
-  SHOT=$("$SCREENSHOT" "$WORK/$1.png")
+# frames: how many frames the program has shown so far (its buffer swaps,
+# counted by the preloaded $FIRST_SWAP library).
+frames() {
+  local n
+  n=$(tr -d ' ' <"$WORK/$PROGRAM_NAME.swaps" 2>/dev/null || true)
+  echo "${n:-0}"
 }
 
-nonblack_fraction() { echo "$SHOT" | awk '{print $3}'; }
-
-# wait_screen NAME CONDITION SECONDS: takes screenshots until the non-black
-# fraction f meets CONDITION (awk), for up to SECONDS. A loaded machine starts
-# and draws later than a quiet one; a fixed sleep would guess.
-wait_screen() {
-  local end=$((SECONDS + $3))
-  while :; do
-    screenshot "$1"
-    awk -v f="$(nonblack_fraction)" "BEGIN{exit !($2)}" && return 0
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.2
+# wait_frames N [SECONDS]: waits up to SECONDS (60) until the program has
+# shown N frames. A loaded machine draws later than a quiet one; the count,
+# not a guess of the time, says how far it is.
+wait_frames() {
+  local end=$((SECONDS + ${2:-60}))
+  until [ "$(frames)" -ge "$1" ]; do
+    program_ended "program ended after $(frames) frames"
+    [ "$SECONDS" -lt "$end" ] || fail "$(frames) frames within ${2:-60} s, waited for $1"
+    sleep 0.1
   done
 }
 
-# wait_help_gone: the help overlay shows at start and leaves after its 100
-# frames, so the screen of a quiet tank is black from then on.
+# screenshot NAME [REF]: captures the screen into $WORK/NAME.png; with REF
+# (a NAME taken before) $CHANGED is how many pixels differ from it and $BOX
+# the box "x0 y0 x1 y1" around them.
+screenshot() {
+  if [ $# -gt 1 ]; then
+    SHOT=$("$SCREENSHOT" "$WORK/$1.png" "$WORK/$2.png")
+    read -r _ _ _ _ _ _ CHANGED BOX <<<"$SHOT"
+  else
+    SHOT=$("$SCREENSHOT" "$WORK/$1.png")
+  fi
+}
+
+# compare A B: $CHANGED and $BOX between two pictures taken before.
+compare() {
+  read -r CHANGED BOX <<<"$("$SCREENSHOT" --compare "$WORK/$1.png" "$WORK/$2.png")"
+}
+
+# Two pictures of a still screen are the same but for a stray pixel or two.
+same_picture() { [ "$CHANGED" -le 4 ]; }
+
+# wait_same NAME REF SECONDS / wait_changed NAME REF SECONDS: takes
+# screenshots until the screen shows the picture REF again, or until it no
+# longer does, for up to SECONDS.
+wait_same() {
+  local end=$((SECONDS + $3))
+  until screenshot "$1" "$2" && same_picture; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+wait_changed() {
+  local end=$((SECONDS + $3))
+  while screenshot "$1" "$2" && same_picture; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# wait_help_gone: the help overlay is on the first frames and leaves after
+# its 100; the still quiet tank is then the picture "idle", and "help" one of
+# the first frames. Each is checked against the other, and the idle picture
+# against a later one, so nothing depends on the display's size or depth.
 wait_help_gone() {
-  wait_screen help 'f > 0.001' 30 || fail "help text not drawn: $SHOT"
-  wait_screen idle 'f < 0.001' 60 || fail "help text still shown: $SHOT"
+  wait_frames 2 # the first frame is on the screen, not only swapped
+  screenshot help
+  [ "$(frames)" -le 90 ] || fail "no picture within the help's frames ($(frames) shown)"
+  wait_frames 105
+  screenshot idle
+  wait_frames $(($(frames) + 3))
+  screenshot idle-check idle
+  same_picture || fail "the quiet tank still changes: $CHANGED pixels in $BOX"
+  compare help idle
+  [ "$CHANGED" -gt 0 ] || fail "no help text on the first frames"
+  HELP_BOX=$BOX
+}
+
+# wait_menu NAME X Y: waits up to 10 s until the right-click menu is on the
+# screen at X,Y: a change from the idle picture whose box starts there and
+# has the size of six items.
+wait_menu() {
+  local end=$((SECONDS + 10)) x0 y0 x1 y1
+  while :; do
+    screenshot "$1" idle
+    read -r x0 y0 x1 y1 <<<"$BOX"
+    if [ "$x0" -ge "$2" ] && [ "$x0" -le $(($2 + 2)) ] && [ "$y0" -ge "$3" ] && [ "$y0" -le $(($3 + 2)) ] &&
+      [ $((x1 - x0)) -ge 100 ] && [ $((x1 - x0)) -le 400 ] &&
+      [ $((y1 - y0)) -ge 180 ] && [ $((y1 - y0)) -le 400 ]; then
+      MENU_BOX=$BOX
+      return 0
+    fi
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
 }

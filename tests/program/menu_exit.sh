@@ -5,13 +5,14 @@ source "$(dirname "$0")/lib.sh"
 quiet_tank
 start_program main
 wait_window
-wait_help_gone # the menu is then alone on a black screen
+wait_help_gone
 xdotool mousemove 300 300 click 3
-# Six 135 x 40 items: about 32400 light pixels at 300,300.
-wait_screen menu 'f > 0.02 && f < 0.05' 10 || fail "menu not shown: $SHOT"
-# The sixth item, Exit, is 200..240 pixels below the click.
-xdotool mousemove 360 520
-sleep 0.3
+wait_menu menu 300 300 || fail "menu not shown: $CHANGED pixels changed in $BOX"
+# The sixth item, Exit, is the lowest sixth of the menu; the pointer over it
+# marks it.
+read -r x0 y0 x1 y1 <<<"$MENU_BOX"
+xdotool mousemove $(((x0 + x1) / 2)) $((y1 - (y1 - y0) / 12))
+wait_changed marked menu 10 || fail "the item under the pointer is not marked"
 xdotool click 1
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

@@ -6,8 +6,7 @@ source "$(dirname "$0")/lib.sh"
 export XDG_CACHE_HOME="$WORK/not-a-folder"
 start_program nofolder
 wait_window
-sleep 1
-grep -q "Error Find TempPath." "$WORK/nofolder.out" || fail "no message: $(cat "$WORK/nofolder.out")"
+wait_output "Error Find TempPath." 10
 send_key Escape
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
