@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -69,6 +70,12 @@ bool SoundOpen()
     // Other sounds played on "any free channel" never take the ambient one.
     Mix_ReserveChannels(kAmbientChannel + 1);
     g_open = true;
+    // The mixer's thread plays from buffers that the process's clean-up
+    // frees (the samples above among them): however the program ends, the
+    // device closes first. Registered after those statics were made, the
+    // handler runs before they go.
+    static const bool closeAtExit = std::atexit(SoundClose) == 0;
+    (void)closeAtExit;
     ApplyVolume();
     return true;
 }

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <vector>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,6 +149,33 @@ TEST(AmbientSound, LoopsAudiblyOnBothChannelsAndFollowsTheVolume)
     EXPECT_NEAR(full[1], full[0], full[0] * 0.02) << "both channels at one level";
     EXPECT_NEAR(quarter[0] / full[0], 0.25, 0.05);
     EXPECT_NEAR(quarter[1] / full[1], 0.25, 0.05);
+}
+
+// Ending the program while the ambient sound plays: the mixer's thread must
+// be gone before the clean-up frees what it plays from, or it reads freed
+// samples. A handler registered before the sound opened runs after the
+// sound's own one, and checks the device is closed by then.
+TEST(AmbientSound, TheDeviceIsClosedBeforeTheProcessCleansUp)
+{
+    fixture::ScratchFolder folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::atexit([] {
+            int rate = 0, channels = 0;
+            Uint16 format = 0;
+            if (Mix_QuerySpec(&rate, &format, &channels) != 0)
+                _exit(3);
+        });
+        if (!StartAmbientLoop(folder.Path(), 0))
+            _exit(4);
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the device was still open; 4: no sound";
 }
 
 } // namespace
