@@ -108,7 +108,7 @@ wait_exit() {
 # counted by the preloaded $FIRST_SWAP library).
 frames() {
   local n
-  n=$(tr -d ' ' <"$WORK/$PROGRAM_NAME.swaps" 2>/dev/null || true)
+  n=$(tr -d ' ' 2>/dev/null <"$WORK/$PROGRAM_NAME.swaps" || true)
   echo "${n:-0}"
 }
 
