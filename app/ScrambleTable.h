@@ -16,8 +16,13 @@ inline unsigned char DescrambleByte(unsigned char stored, size_t k /* from 1 */)
     return static_cast<unsigned char>(stored + kScrambleTable[k % 50]);
 }
 
-inline void ScrambleBuffer(unsigned char* bytes, size_t size)
+// Scrambles bytes numbered `first` onwards (a file may come in pieces).
+inline void ScrambleBuffer(unsigned char* bytes, size_t size, size_t first = 1)
 {
-    for (size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<unsigned char>(bytes[i] - kScrambleTable[(i + 1) % 50]);
+    size_t j = first % 50;
+    for (size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<unsigned char>(bytes[i] - kScrambleTable[j]);
+        if (++j == 50)
+            j = 0;
+    }
 }

@@ -87,25 +87,28 @@ TEST_F(AssetsTest, AnUnreadableInputIsReportedAndLeavesTheAssetOut)
     // Still running: the failure did not end the process.
 }
 
-TEST_F(AssetsTest, ExtractionWritesTheResourceAndItsUnscrambledFile)
+TEST_F(AssetsTest, ExtractionWritesTheResourceScrambledAndItsUnscrambledFile)
 {
-    const EmbeddedResource* resource = FindEmbeddedResource("TLMX", IDR_PARTICLE1);
+    // Several pieces of inflated bytes: the numbering runs on across them.
+    const EmbeddedResource* resource = FindEmbeddedResource("TLMX", IDR_BACKGROUND0);
     ASSERT_NE(resource, nullptr);
-    const size_t size = resource->size;
+    const size_t size = resource->plainSize;
+    ASSERT_GT(size, 200000u);
     // Older, longer files of the same names.
-    fixture::WriteBytes(In("Particle1.ad"), std::vector<unsigned char>(size + 999, 0x55));
-    fixture::WriteBytes(In("Particle1.bmp"), std::vector<unsigned char>(size + 999, 0x55));
+    fixture::WriteBytes(In("BackGround0.ad"), std::vector<unsigned char>(size + 999, 0x55));
+    fixture::WriteBytes(In("BackGround0.bmp"), std::vector<unsigned char>(size + 999, 0x55));
 
-    ASSERT_TRUE(ExtractResourceFile(IDR_PARTICLE1, m_folder.Path(), "Particle1"));
-    EXPECT_EQ(fixture::ReadBytes(In("Particle1.ad")),
-              std::vector<unsigned char>(resource->data, resource->data + size));
-    EXPECT_EQ(fixture::ReadBytes(In("Particle1.bmp")).size(), size);
+    ASSERT_TRUE(ExtractResourceFile(IDR_BACKGROUND0, m_folder.Path(), "BackGround0"));
+    std::vector<unsigned char> plain = fixture::ReadBytes(In("BackGround0.bmp"));
+    EXPECT_EQ(plain.size(), size);
     BmpImage image;
-    EXPECT_TRUE(ReadBmpFile(In("Particle1.bmp"), &image));
+    EXPECT_TRUE(ReadBmpFile(In("BackGround0.bmp"), &image));
+    ScrambleBuffer(plain.data(), plain.size());
+    EXPECT_TRUE(fixture::ReadBytes(In("BackGround0.ad")) == plain);
 
-    DeleteTempFile(In("Particle1.ad"));
-    DeleteTempFile(In("Particle1.bmp"));
-    DeleteTempFile(In("Particle1.bmp")); // a second deletion is ignored
+    DeleteTempFile(In("BackGround0.ad"));
+    DeleteTempFile(In("BackGround0.bmp"));
+    DeleteTempFile(In("BackGround0.bmp")); // a second deletion is ignored
     EXPECT_TRUE(m_folder.Entries().empty());
 }
 
