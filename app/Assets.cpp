@@ -138,8 +138,8 @@ bool DescrambleFile(const std::string& folder, const std::string& name)
         }
         if (n == 0)
             break;
-        for (ssize_t i = 0; i < n; ++i, ++k)
-            buffer[i] = DescrambleByte(buffer[i], k);
+        DescrambleBuffer(buffer, static_cast<size_t>(n), k);
+        k += static_cast<size_t>(n);
         if (!out.Write(buffer, static_cast<size_t>(n))) {
             ReportWriteFailure(outPath, out.Error());
             ok = false;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -41,18 +42,25 @@ protected:
     fixture::ScratchFolder m_folder;
 };
 
-TEST_F(AssetsTest, UnscramblingUndoesTheBuildStepAndReplacesALongerOlderFile)
+TEST_F(AssetsTest, UnscramblingUndoesTheScrambleAndReplacesALongerOlderFile)
 {
-    const std::vector<unsigned char> plain = Pattern(1237, 3); // not a multiple of 50
+    // More than one read's worth, not a multiple of 50.
+    const std::vector<unsigned char> plain = Pattern(65536 + 1237, 3);
     std::vector<unsigned char> scrambled = plain;
     ScrambleBuffer(scrambled.data(), scrambled.size());
-    ASSERT_NE(scrambled, plain);
+    // Byte k, numbered from 1, loses K[k % 50], whether scrambled in one go or in pieces.
+    std::vector<unsigned char> pieces = plain;
+    for (size_t at = 0, n = 7; at < pieces.size(); at += n, n = n * 3 + 1)
+        ScrambleBuffer(pieces.data() + at, std::min(n, pieces.size() - at), at + 1);
+    for (size_t i = 0; i < plain.size(); ++i)
+        ASSERT_EQ(scrambled[i], static_cast<unsigned char>(plain[i] - kScrambleTable[(i + 1) % 50])) << i;
+    EXPECT_TRUE(pieces == scrambled);
     fixture::WriteBytes(In("x.ad"), scrambled);
-    fixture::WriteBytes(In("x.bmp"), std::vector<unsigned char>(5000, 0xAA));
+    fixture::WriteBytes(In("x.bmp"), std::vector<unsigned char>(plain.size() + 999, 0xAA));
 
     ASSERT_TRUE(DescrambleFile(m_folder.Path(), "x"));
-    EXPECT_EQ(fixture::ReadBytes(In("x.bmp")), plain);
-    EXPECT_EQ(fixture::ReadBytes(In("x.ad")), scrambled);
+    EXPECT_TRUE(fixture::ReadBytes(In("x.bmp")) == plain);
+    EXPECT_TRUE(fixture::ReadBytes(In("x.ad")) == scrambled);
 }
 
 TEST_F(AssetsTest, OnlyMusicSpelledExactlyBecomesASound)
