@@ -5,6 +5,7 @@
 #include "platform/PrivateFolder.h"
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,7 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     bool IsOpen() const { return m_fd >= 0; }
+    bool IsCommitted() const { return m_committed; }
     int Error() const { return m_error; }
 
     bool Write(const unsigned char* bytes, size_t size)
@@ -136,8 +138,8 @@ bool DescrambleFile(const std::string& folder, const std::string& name)
         }
         if (n == 0)
             break;
-        for (ssize_t i = 0; i < n; ++i, ++k)
-            buffer[i] = DescrambleByte(buffer[i], k);
+        DescrambleBuffer(buffer, static_cast<size_t>(n), k);
+        k += static_cast<size_t>(n);
         if (!out.Write(buffer, static_cast<size_t>(n))) {
             ReportWriteFailure(outPath, out.Error());
             ok = false;
@@ -157,12 +159,38 @@ bool DescrambleFile(const std::string& folder, const std::string& name)
 bool ExtractResourceFile(int id, const std::string& folder, const std::string& name)
 {
     const EmbeddedResource* resource = FindEmbeddedResource("TLMX", id);
-    if (!resource)
-        return false;
+    return resource && ExtractResourceFile(*resource, folder, name);
+}
+
+bool ExtractResourceFile(const EmbeddedResource& resource, const std::string& folder,
+                         const std::string& name)
+{
+    // The program keeps the plain file deflated (scrambled, it deflates to
+    // twice the size); the ".ad" file gets the scrambled form piece by piece.
     const std::string path = folder + name + ".ad";
+    ResourceReader reader(resource);
     ReplacingFile file(path);
-    if (!file.Write(resource->data, resource->size) || !file.Commit()) {
+    unsigned char buffer[65536];
+    size_t k = 1; // bytes are numbered from 1
+    bool written = file.IsOpen();
+    bool damaged = false;
+    while (written && reader.Left() > 0) {
+        const size_t n = std::min(sizeof buffer, reader.Left());
+        if (!reader.Read(buffer, n)) {
+            damaged = true;
+            break;
+        }
+        ScrambleBuffer(buffer, n, k);
+        k += n;
+        written = file.Write(buffer, n);
+    }
+    if (written && !damaged && !reader.End())
+        damaged = true;
+    if (damaged)
+        std::fprintf(stderr, "tidelume: built-in asset %s is damaged\n", name.c_str());
+    else if (!written || !file.Commit())
         ReportWriteFailure(path, file.Error());
+    if (damaged || !file.IsCommitted()) {
         unlink(UnscrambledPath(folder, name).c_str());
         return false;
     }

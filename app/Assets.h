@@ -4,6 +4,8 @@
 #include <GL/glew.h>
 #include <string>
 
+struct EmbeddedResource;
+
 // Resource ids of the built-in assets (type "TLMX").
 constexpr int IDR_BACKGROUND0 = 154;
 constexpr int IDR_BACKGROUND1 = 155;
@@ -22,6 +24,10 @@ std::string GetTempFolder();
 // Writes resource `id` of type "TLMX" to folder + name + ".ad" and unscrambles
 // it next to it; false when there is no such resource or it cannot be written.
 bool ExtractResourceFile(int id, const std::string& folder, const std::string& name);
+// The same for a resource in hand; damaged stored bytes are reported on
+// stderr and leave no ".ad" or unscrambled file of this run.
+bool ExtractResourceFile(const EmbeddedResource& resource, const std::string& folder,
+                         const std::string& name);
 // Unscrambles folder + name + ".ad" into folder + name + ".wav" when name is
 // exactly "Music", else into folder + name + ".bmp"; false when a file cannot
 // be opened or written (reported on stderr; no output file is left).

@@ -11,13 +11,32 @@ inline constexpr unsigned char kScrambleTable[50] = {
     0x2c, 0xd1, 0x06, 0x6a, 0xb3, 0x48, 0xfd, 0x12, 0x8e, 0x59,
     0xc2, 0x33, 0x7f, 0xa0, 0x1b, 0xe6, 0x4d, 0x98, 0x25, 0xdb};
 
-inline unsigned char DescrambleByte(unsigned char stored, size_t k /* from 1 */)
+namespace scramble_detail {
+
+// Adds Sign x K to the bytes numbered `first` onwards, whole table periods at
+// a time where it can, so the compiler vectorises the loop.
+template <int Sign>
+inline void Apply(unsigned char* bytes, size_t size, size_t first)
 {
-    return static_cast<unsigned char>(stored + kScrambleTable[k % 50]);
+    size_t i = 0;
+    for (size_t j = first % 50; j != 0 && i < size; j = (j + 1) % 50, ++i)
+        bytes[i] = static_cast<unsigned char>(bytes[i] + Sign * kScrambleTable[j]);
+    for (; size - i >= 50; i += 50)
+        for (size_t j = 0; j < 50; ++j)
+            bytes[i + j] = static_cast<unsigned char>(bytes[i + j] + Sign * kScrambleTable[j]);
+    for (size_t j = 0; i < size; ++i, ++j)
+        bytes[i] = static_cast<unsigned char>(bytes[i] + Sign * kScrambleTable[j]);
 }
 
-inline void ScrambleBuffer(unsigned char* bytes, size_t size)
+} // namespace scramble_detail
+
+// Both number the bytes from `first` on (a file may come in pieces).
+inline void ScrambleBuffer(unsigned char* bytes, size_t size, size_t first = 1)
 {
-    for (size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<unsigned char>(bytes[i] - kScrambleTable[(i + 1) % 50]);
+    scramble_detail::Apply<-1>(bytes, size, first);
+}
+
+inline void DescrambleBuffer(unsigned char* bytes, size_t size, size_t first)
+{
+    scramble_detail::Apply<1>(bytes, size, first);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,27 +19,41 @@ uint32_t ReadLe32(const unsigned char* p)
 
 bool LoadResourceImage(const char* type, int id, wxImage* image)
 {
-    const EmbeddedResource* res = FindEmbeddedResource(type, id);
-    if (!res || res->size < 8)
+    const EmbeddedResource* resource = FindEmbeddedResource(type, id);
+    return resource && LoadResourceImage(*resource, image);
+}
+
+bool LoadResourceImage(const EmbeddedResource& resource, wxImage* image)
+{
+    ResourceReader reader(resource);
+    unsigned char header[8];
+    if (!reader.Read(header, sizeof header))
         return false;
-    const uint32_t width = ReadLe32(res->data);
-    const uint32_t height = ReadLe32(res->data + 4);
+    const uint32_t width = ReadLe32(header);
+    const uint32_t height = ReadLe32(header + 4);
     if (width == 0 || height == 0 || width > 1024 || height > 1024 ||
-        res->size - 8 < static_cast<size_t>(width) * height * 4)
+        reader.Left() != static_cast<size_t>(width) * height * 4)
         return false;
     const size_t pixels = static_cast<size_t>(width) * height;
     // wxImage takes ownership of malloc'ed buffers.
     auto* rgb = static_cast<unsigned char*>(std::malloc(pixels * 3));
     auto* alpha = static_cast<unsigned char*>(std::malloc(pixels));
-    if (!rgb || !alpha) {
+    // The stored pixels are RGBA; the image keeps colour and alpha apart, so
+    // they are split as they are inflated.
+    unsigned char rgba[4 * 4096];
+    bool ok = rgb && alpha;
+    for (size_t done = 0; ok && done < pixels;) {
+        const size_t n = std::min(pixels - done, sizeof rgba / 4);
+        ok = reader.Read(rgba, n * 4);
+        for (size_t i = 0; ok && i < n; ++i, ++done) {
+            std::memcpy(rgb + done * 3, rgba + i * 4, 3);
+            alpha[done] = rgba[i * 4 + 3];
+        }
+    }
+    if (!ok || !reader.End()) {
         std::free(rgb);
         std::free(alpha);
         return false;
-    }
-    const unsigned char* src = res->data + 8;
-    for (size_t i = 0; i < pixels; ++i) {
-        std::memcpy(rgb + i * 3, src + i * 4, 3);
-        alpha[i] = src[i * 4 + 3];
     }
     image->Create(static_cast<int>(width), static_cast<int>(height), rgb, alpha, false);
     return image->IsOk();

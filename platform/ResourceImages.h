@@ -6,7 +6,11 @@
 #include <wx/cursor.h>
 #include <wx/image.h>
 
+struct EmbeddedResource;
+
 bool LoadResourceImage(const char* type, int id, wxImage* image);
+// The same for a resource in hand; false when its stored bytes are damaged.
+bool LoadResourceImage(const EmbeddedResource& resource, wxImage* image);
 // Icon at the given size; an invalid bitmap when the resource is missing.
 wxBitmap LoadIconBitmap(int id, int size);
 // Cursor with its hot spot at (0, 0); an invalid cursor when missing.

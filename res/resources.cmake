@@ -1,11 +1,12 @@
 # Embedded resources: every entry is (type, id, file). Generators in tools/
 # write the files into ${TIDELUME_GEN_DIR}; tools/embed.cpp turns the list into
-# one C++ source (resources of type "TLMX" are scrambled on the way in).
+# one C++ source holding each file deflated (resources of type "TLMX" are
+# scrambled on their way out, into the ".ad" files).
 #
 # Adding an asset is one tidelume_resource() line, plus its generator output.
 
 add_executable(tidelume_embed ${CMAKE_SOURCE_DIR}/tools/embed.cpp)
-target_include_directories(tidelume_embed PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(tidelume_embed PRIVATE ZLIB::ZLIB)
 
 set(TIDELUME_RESOURCE_ARGS "")
 set(TIDELUME_RESOURCE_FILES "")
@@ -30,3 +31,8 @@ add_custom_command(
   DEPENDS tidelume_embed ${TIDELUME_RESOURCE_FILES}
   COMMENT "Embedding resources"
   VERBATIM)
+
+# The same list for the tests, which read every resource back against its file.
+set(TIDELUME_RESOURCE_LIST ${TIDELUME_GEN_DIR}/embedded_resources.list)
+string(REPLACE ";" "\n" resource_list_text "${TIDELUME_RESOURCE_ARGS}")
+file(CONFIGURE OUTPUT ${TIDELUME_RESOURCE_LIST} CONTENT "${resource_list_text}\n")

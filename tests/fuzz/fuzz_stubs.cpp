@@ -10,4 +10,4 @@ std::string PrivateFolderPath(std::string* why)
         *why = "none in the fuzzer";
     return std::string();
 }
-const EmbeddedResource* FindEmbeddedResource(const char*, int) { return nullptr; }
+const EmbeddedResource g_embeddedResources[] = {{nullptr, 0, nullptr, 0u, 0u}};

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -41,18 +42,25 @@ protected:
     fixture::ScratchFolder m_folder;
 };
 
-TEST_F(AssetsTest, UnscramblingUndoesTheBuildStepAndReplacesALongerOlderFile)
+TEST_F(AssetsTest, UnscramblingUndoesTheScrambleAndReplacesALongerOlderFile)
 {
-    const std::vector<unsigned char> plain = Pattern(1237, 3); // not a multiple of 50
+    // More than one read's worth, not a multiple of 50.
+    const std::vector<unsigned char> plain = Pattern(65536 + 1237, 3);
     std::vector<unsigned char> scrambled = plain;
     ScrambleBuffer(scrambled.data(), scrambled.size());
-    ASSERT_NE(scrambled, plain);
+    // Byte k, numbered from 1, loses K[k % 50], whether scrambled in one go or in pieces.
+    std::vector<unsigned char> pieces = plain;
+    for (size_t at = 0, n = 7; at < pieces.size(); at += n, n = n * 3 + 1)
+        ScrambleBuffer(pieces.data() + at, std::min(n, pieces.size() - at), at + 1);
+    for (size_t i = 0; i < plain.size(); ++i)
+        ASSERT_EQ(scrambled[i], static_cast<unsigned char>(plain[i] - kScrambleTable[(i + 1) % 50])) << i;
+    EXPECT_TRUE(pieces == scrambled);
     fixture::WriteBytes(In("x.ad"), scrambled);
-    fixture::WriteBytes(In("x.bmp"), std::vector<unsigned char>(5000, 0xAA));
+    fixture::WriteBytes(In("x.bmp"), std::vector<unsigned char>(plain.size() + 999, 0xAA));
 
     ASSERT_TRUE(DescrambleFile(m_folder.Path(), "x"));
-    EXPECT_EQ(fixture::ReadBytes(In("x.bmp")), plain);
-    EXPECT_EQ(fixture::ReadBytes(In("x.ad")), scrambled);
+    EXPECT_TRUE(fixture::ReadBytes(In("x.bmp")) == plain);
+    EXPECT_TRUE(fixture::ReadBytes(In("x.ad")) == scrambled);
 }
 
 TEST_F(AssetsTest, OnlyMusicSpelledExactlyBecomesASound)
@@ -87,25 +95,28 @@ TEST_F(AssetsTest, AnUnreadableInputIsReportedAndLeavesTheAssetOut)
     // Still running: the failure did not end the process.
 }
 
-TEST_F(AssetsTest, ExtractionWritesTheResourceAndItsUnscrambledFile)
+TEST_F(AssetsTest, ExtractionWritesTheResourceScrambledAndItsUnscrambledFile)
 {
-    const EmbeddedResource* resource = FindEmbeddedResource("TLMX", IDR_PARTICLE1);
+    // Several pieces of inflated bytes: the numbering runs on across them.
+    const EmbeddedResource* resource = FindEmbeddedResource("TLMX", IDR_BACKGROUND0);
     ASSERT_NE(resource, nullptr);
-    const size_t size = resource->size;
+    const size_t size = resource->plainSize;
+    ASSERT_GT(size, 200000u);
     // Older, longer files of the same names.
-    fixture::WriteBytes(In("Particle1.ad"), std::vector<unsigned char>(size + 999, 0x55));
-    fixture::WriteBytes(In("Particle1.bmp"), std::vector<unsigned char>(size + 999, 0x55));
+    fixture::WriteBytes(In("BackGround0.ad"), std::vector<unsigned char>(size + 999, 0x55));
+    fixture::WriteBytes(In("BackGround0.bmp"), std::vector<unsigned char>(size + 999, 0x55));
 
-    ASSERT_TRUE(ExtractResourceFile(IDR_PARTICLE1, m_folder.Path(), "Particle1"));
-    EXPECT_EQ(fixture::ReadBytes(In("Particle1.ad")),
-              std::vector<unsigned char>(resource->data, resource->data + size));
-    EXPECT_EQ(fixture::ReadBytes(In("Particle1.bmp")).size(), size);
+    ASSERT_TRUE(ExtractResourceFile(IDR_BACKGROUND0, m_folder.Path(), "BackGround0"));
+    std::vector<unsigned char> plain = fixture::ReadBytes(In("BackGround0.bmp"));
+    EXPECT_EQ(plain.size(), size);
     BmpImage image;
-    EXPECT_TRUE(ReadBmpFile(In("Particle1.bmp"), &image));
+    EXPECT_TRUE(ReadBmpFile(In("BackGround0.bmp"), &image));
+    ScrambleBuffer(plain.data(), plain.size());
+    EXPECT_TRUE(fixture::ReadBytes(In("BackGround0.ad")) == plain);
 
-    DeleteTempFile(In("Particle1.ad"));
-    DeleteTempFile(In("Particle1.bmp"));
-    DeleteTempFile(In("Particle1.bmp")); // a second deletion is ignored
+    DeleteTempFile(In("BackGround0.ad"));
+    DeleteTempFile(In("BackGround0.bmp"));
+    DeleteTempFile(In("BackGround0.bmp")); // a second deletion is ignored
     EXPECT_TRUE(m_folder.Entries().empty());
 }
 
