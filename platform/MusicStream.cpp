@@ -1,38 +1,120 @@
 #include "platform/MusicStream.h"
 
+#include "platform/MusicFile.h"
 #include "platform/RegularFile.h"
 #include "platform/Sound.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kNormalVolume = 1000;
 
-// The name's extension is the first guess, as the mixer makes it when it opens
-// a file by name; other names are told by their content.
-Mix_MusicType TypeByExtension(const std::string& path)
+Mix_MusicType MixerType(MusicFormat format)
 {
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
-        return MUS_NONE;
-    std::string ext = path.substr(dot + 1);
-    for (char& c : ext)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext == "mp3")
-        return MUS_MP3;
-    if (ext == "wav")
-        return MUS_WAV;
-    if (ext == "ogg")
-        return MUS_OGG;
-    if (ext == "flac")
-        return MUS_FLAC;
+    switch (format) {
+    case MusicFormat::Wave:
+    case MusicFormat::Aiff: return MUS_WAV;
+    case MusicFormat::Mpeg: return MUS_MP3;
+    }
     return MUS_NONE;
+}
+
+// What the mixer reads: the checked view of a file (platform/MusicFile.h),
+// its made header and then its range of the file. Read from the audio thread
+// while the music plays, hence by offset.
+struct ViewSource {
+    int fd = -1;
+    MusicView view;
+    Sint64 position = 0;
+};
+
+ViewSource& SourceOf(SDL_RWops* rw) { return *static_cast<ViewSource*>(rw->hidden.unknown.data1); }
+
+Sint64 ViewSize(SDL_RWops* rw)
+{
+    const ViewSource& source = SourceOf(rw);
+    return static_cast<Sint64>(source.view.header.size() + source.view.length);
+}
+
+Sint64 ViewSeek(SDL_RWops* rw, Sint64 offset, int whence)
+{
+    ViewSource& source = SourceOf(rw);
+    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? source.position : ViewSize(rw);
+    if (offset < -base || offset > INT64_MAX - base)
+        return SDL_SetError("seek out of range");
+    source.position = base + offset;
+    return source.position;
+}
+
+size_t ViewRead(SDL_RWops* rw, void* ptr, size_t size, size_t maxnum)
+{
+    ViewSource& source = SourceOf(rw);
+    if (size == 0 || maxnum > SIZE_MAX / size)
+        return 0;
+    const Sint64 total = ViewSize(rw);
+    const size_t wanted = std::min<Uint64>(size * maxnum, source.position < total ? total - source.position : 0);
+    auto* out = static_cast<unsigned char*>(ptr);
+    size_t done = 0;
+    const std::vector<unsigned char>& header = source.view.header;
+    while (done < wanted) {
+        const Uint64 at = static_cast<Uint64>(source.position);
+        ssize_t got;
+        if (at < header.size()) {
+            got = static_cast<ssize_t>(std::min<Uint64>(wanted - done, header.size() - at));
+            std::memcpy(out + done, header.data() + at, static_cast<size_t>(got));
+        } else {
+            got = pread(source.fd, out + done, wanted - done,
+                        static_cast<off_t>(source.view.offset + (at - header.size())));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break; // the file shrank or cannot be read: the music ends here
+        }
+        done += static_cast<size_t>(got);
+        source.position += got;
+    }
+    return done / size;
+}
+
+size_t ViewWrite(SDL_RWops*, const void*, size_t, size_t)
+{
+    SDL_SetError("read only");
+    return 0;
+}
+
+int ViewClose(SDL_RWops* rw)
+{
+    ViewSource* source = &SourceOf(rw);
+    close(source->fd);
+    delete source;
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+// Owns fd from here on, also when it fails.
+SDL_RWops* OpenView(int fd, MusicView view)
+{
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        close(fd);
+        return nullptr;
+    }
+    rw->size = ViewSize;
+    rw->seek = ViewSeek;
+    rw->read = ViewRead;
+    rw->write = ViewWrite;
+    rw->close = ViewClose;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = new ViewSource{fd, std::move(view), 0};
+    rw->hidden.unknown.data2 = nullptr;
+    return rw;
 }
 
 class CMixerMusicStream : public CMusicStream {
@@ -51,19 +133,18 @@ public:
         const int fd = OpenRegularFile(path, why);
         if (fd < 0)
             return false;
-        FILE* file = fdopen(fd, "rb");
-        if (!file) {
+        MusicView view;
+        if (!InspectMusicFile(fd, &view, why)) {
             close(fd);
-            *why = "cannot read the file";
             return false;
         }
-        SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
+        const Mix_MusicType type = MixerType(view.format);
+        SDL_RWops* source = OpenView(fd, std::move(view));
         if (!source) {
-            std::fclose(file);
             *why = SDL_GetError();
             return false;
         }
-        m_music = Mix_LoadMUSType_RW(source, TypeByExtension(path), SDL_TRUE);
+        m_music = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
         if (!m_music) {
             *why = Mix_GetError();
             return false;

@@ -9,6 +9,7 @@
 #include "platform/MusicStream.h"
 #include "platform/Sound.h"
 #include "tests/BmpFixtures.h"
+#include "tests/MusicFixtures.h"
 #include "tests/TestSupport.h"
 
 #include <SDL2/SDL.h>
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <future>
@@ -28,34 +28,7 @@
 
 namespace {
 
-// A 16-bit stereo WAV of a quiet tone.
-std::vector<unsigned char> ToneWav(double seconds, int rate = 44100)
-{
-    const uint32_t frames = static_cast<uint32_t>(seconds * rate);
-    const uint32_t dataBytes = frames * 4;
-    std::vector<unsigned char> b(44 + dataBytes, 0);
-    auto put = [&b](size_t at, const char* text) { std::copy(text, text + 4, b.begin() + at); };
-    put(0, "RIFF");
-    fixture::Put32(b, 4, 36 + dataBytes);
-    put(8, "WAVE");
-    put(12, "fmt ");
-    fixture::Put32(b, 16, 16);
-    fixture::Put16(b, 20, 1);
-    fixture::Put16(b, 22, 2);
-    fixture::Put32(b, 24, static_cast<uint32_t>(rate));
-    fixture::Put32(b, 28, static_cast<uint32_t>(rate) * 4);
-    fixture::Put16(b, 32, 4);
-    fixture::Put16(b, 34, 16);
-    put(36, "data");
-    fixture::Put32(b, 40, dataBytes);
-    for (uint32_t i = 0; i < frames; ++i) {
-        const auto s = static_cast<int16_t>(6000 * std::sin(i * 2 * M_PI * 440.0 / rate));
-        for (int c = 0; c < 2; ++c)
-            fixture::Put16(b, 44 + i * 4 + c * 2, static_cast<uint16_t>(s));
-    }
-    return b;
-}
-
+using fixture::ToneWav;
 using fixture::ScopedEnv;
 
 TEST(OwnMusicOnDiskAudio, PlaysInPlaceOfTheAmbientSoundAndHandsItBack)

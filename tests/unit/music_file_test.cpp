@@ -1,0 +1,172 @@
+// Own music files of every kind through the real mixer (SDL's disk audio
+// driver, no sound device needed): each is played, and heard, or refused at
+// once like an unplayable track. The first rows are files that crashed the
+// mixer's loaders or had it resample into gigabytes.
+#include "platform/MusicStream.h"
+#include "platform/Sound.h"
+#include "tests/BmpFixtures.h"
+#include "tests/MusicFixtures.h"
+#include "tests/TestSupport.h"
+#include "ui/MusicSettingsDlg.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+using fixture::Bytes;
+using fixture::Chunk;
+using fixture::operator<<;
+
+std::atomic<bool> g_heard{false};
+
+// Runs on the audio thread after each mix: notes any sound in it.
+void NoteSound(void*, Uint8* stream, int len)
+{
+    for (int i = 0; i < len; ++i)
+        if (stream[i] != 0) {
+            g_heard = true;
+            return;
+        }
+}
+
+// Waits (up to a deadline far beyond the fixtures' length) until the mix has
+// carried sound.
+bool HeardWithin(int seconds)
+{
+    for (int i = 0; i < seconds * 200 && !g_heard; ++i)
+        SDL_Delay(5);
+    return g_heard;
+}
+
+struct MusicCase {
+    const char* name;
+    Bytes bytes;
+    bool plays;
+};
+
+Bytes Mp3With(const Bytes& before, const Bytes& after = {})
+{
+    Bytes out = before;
+    out << fixture::LayerOneFrames(40) << after;
+    return out;
+}
+
+std::vector<MusicCase> Cases()
+{
+    using namespace fixture;
+    const Bytes tone8k = Tone(4000, 1, 8, 8000);
+    // A sampler chunk with no loops in it claiming 0xFFFFFFFF of them.
+    Bytes sampler(28, 0); // maker, product, period, unity note, pitch, SMPTE format and offset
+    sampler << Le(0xFFFFFFFFu, 4) << Le(0, 4);
+    // An INFO list whose title claims more bytes than the list holds.
+    Bytes list;
+    list << "INFO" << "INAM" << Le(0x7FFFFFF0u, 4) << "x";
+    Bytes apeFooter;
+    apeFooter << "APETAGEX" << Le(2000, 4) << Le(32, 4) << Le(0, 4) << Le(0, 4) << Le(0, 8);
+    Bytes apeTooLong;
+    apeTooLong << "APETAGEX" << Le(2000, 4) << Le(1u << 30, 4) << Le(0, 4) << Le(0, 4) << Le(0, 8);
+    Bytes lyrics;
+    lyrics << "LYRICSBEGIN" << "IND00002" << "10" << "000021" << "LYRICS200";
+    Bytes soundPastItsChunk = Be(1000, 4); // offset, then block size
+    soundPastItsChunk << Be(0, 4);
+    Bytes id3v1;
+    id3v1 << "TAG" << Bytes(125, ' ');
+    return {
+        {"a WAV whose smpl chunk claims 0xFFFFFFFF loops",
+         Riff({WaveFormat(1, 1, 8000, 8), Chunk("smpl", sampler), Chunk("data", tone8k)}), true},
+        {"a WAV of 0 channels", Riff({WaveFormat(1, 0, 8000, 16), Chunk("data", Bytes(8, 0))}), false},
+        {"an MP3 whose ID3v2.3 tag holds a frame of 0xFFFFFF bytes",
+         Mp3With(Id3v2(3, Id3Text("TIT2", "title", 0xFFFFFF))), true},
+        {"a 20 KB mono WAV at 1 Hz", Riff({WaveFormat(1, 1, 1, 8), Chunk("data", Bytes(20000, 0x80))}), false},
+        {"an 84-byte mono WAV at 1 Hz", Riff({WaveFormat(1, 1, 1, 8), Chunk("data", Bytes(40, 0x80))}), false},
+        {"a WAV whose list chunk claims 2 GB for a title",
+         Riff({Chunk("LIST", list), WaveFormat(1, 1, 8000, 8), Chunk("data", tone8k)}), true},
+        {"a WAV of 8 channels at the lowest rate",
+         Riff({WaveFormat(1, 8, 4000, 16), Chunk("data", Tone(2000, 8, 16, 4000))}), true},
+        {"a WAV above the highest rate", Riff({WaveFormat(1, 2, 384001, 16), Chunk("data", Tone(400, 2, 16, 44100))}),
+         false},
+        {"a WAV of 9 channels", Riff({WaveFormat(1, 9, 44100, 16), Chunk("data", Tone(400, 9, 16, 44100))}), false},
+        {"a WAV of 64-bit float samples", Riff({WaveFormat(3, 1, 44100, 64), Chunk("data", Bytes(8000, 0x3F))}), false},
+        {"a WAV whose data chunk runs past the file's end",
+         Riff({WaveFormat(1, 1, 8000, 8), Chunk("data", tone8k, false, 1u << 30)}), true},
+        {"a WAV without a data chunk", Riff({WaveFormat(1, 1, 8000, 8)}), false},
+        {"an AIFF with a name chunk claiming 4 GB",
+         Form("AIFF", {AiffCommon(1, 4000, 16, 8000), AiffSound(Tone(4000, 1, 16, 8000, true), 6),
+                       Chunk("NAME", Bytes{'x'}, true, 0xFFFFFFFFu)}),
+         true},
+        {"an AIFF-C of little-endian samples at 22254.5454 Hz",
+         Form("AIFC", {Chunk("FVER", Be(0xA2805140u, 4), true), AiffCommon(2, 4000, 16, 22254.5454, "sowt"),
+                       AiffSound(Tone(4000, 2, 16, 22254))}),
+         true},
+        {"an AIFF whose sound chunk's offset points past the chunk",
+         Form("AIFF", {AiffCommon(1, 100, 16, 8000), Chunk("SSND", soundPastItsChunk, true)}), false},
+        {"an MP3 ending in ID3v1, APE and Lyrics3 tags", Mp3With(Id3v2(4, {}), lyrics << apeFooter << id3v1), true},
+        {"an MP3 whose APE tag claims 1 GB", Mp3With({}, apeTooLong), false},
+        {"an Ogg file", Bytes{'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"bytes of no known format (a tracker module to the mixer)", Bytes(2000, 0x55), false},
+    };
+}
+
+TEST(OwnMusicFiles, EveryFileIsPlayedOrRefusedAndNoneCrashes)
+{
+    SoundClose(); // reopened below with this test's driver
+    fixture::ScratchFolder folder;
+    const fixture::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    const fixture::ScopedEnv output("SDL_DISKAUDIOFILE", folder.Path() + "heard.raw");
+    const fixture::ScopedEnv delay("SDL_DISKAUDIODELAY", "1");
+    std::unique_ptr<CMusicStream> stream = CreateMixerMusicStream();
+
+    std::vector<std::string> refused;
+    std::string playable;
+    int n = 0;
+    for (const MusicCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        // Named as such files are; the content decides.
+        const std::string head(c.bytes.begin(), c.bytes.begin() + 4);
+        const char* ext = head == "RIFF" ? ".wav" : head == "FORM" ? ".aiff" : ".mp3";
+        const std::string path = folder.Path() + "track" + std::to_string(n++) + ext;
+        fixture::WriteBytes(path, c.bytes);
+        std::string why;
+        const bool opened = stream->Open(path, &why);
+        EXPECT_EQ(opened, c.plays) << why;
+        if (!opened) {
+            EXPECT_FALSE(why.empty());
+            refused.push_back(path);
+            continue;
+        }
+        playable = path;
+        g_heard = false;
+        Mix_SetPostMix(NoteSound, nullptr);
+        stream->Play();
+        EXPECT_TRUE(HeardWithin(10)) << "nothing heard";
+        Mix_SetPostMix(nullptr, nullptr);
+        stream->Close();
+    }
+    stream.reset();
+
+    // In the play list the refused files are passed over, and the first
+    // file that plays is played.
+    ASSERT_FALSE(playable.empty());
+    const fixture::ScopedEnv cache("XDG_CACHE_HOME", folder.Path() + "cache");
+    const fixture::ScopedEnv config("XDG_CONFIG_HOME", folder.Path() + "config");
+    std::string section =
+        "[Custom Settings]\nOwnMusic=1\nCycMusic=1\nMusicSum=" + std::to_string(refused.size() + 1) + "\n";
+    for (size_t i = 0; i < refused.size(); ++i)
+        section += "MusicList" + std::to_string(i) + "=" + refused[i] + "\n";
+    section += "MusicList" + std::to_string(refused.size()) + "=" + playable + "\n";
+    const std::string ini = folder.Path() + "Tidelume.ini";
+    fixture::WriteText(ini, section);
+    CMusicSettingsDlg dlg;
+    dlg.OnInitDialog(ini);
+    EXPECT_EQ(dlg.m_playState, 0);
+    EXPECT_EQ(dlg.m_currentTrack, static_cast<int>(refused.size()));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    SoundClose();
+}
+
+} // namespace
