@@ -19,6 +19,9 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# skip REASON: the test cannot run here (CTest's skip code).
+skip() { echo "SKIP: $*"; exit 77; }
+
 # quiet_tank: a settings file with nothing in the tank (no floor, plants,
 # fish or bubbles), so that only what a test looks for is on the screen.
 quiet_tank() {
@@ -68,9 +71,10 @@ send_key() {
   xdotool key "$1"
 }
 
-# wait_exit: waits up to 10 s for the program to end; its exit code in $EXIT_CODE.
+# wait_exit [SECONDS]: waits up to SECONDS (10) for the program to end; its
+# exit code in $EXIT_CODE.
 wait_exit() {
-  for _ in $(seq 100); do
+  for _ in $(seq $((${1:-10} * 10))); do
     if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
       set +e
       wait "$PROGRAM_PID"
@@ -80,7 +84,7 @@ wait_exit() {
     fi
     sleep 0.1
   done
-  fail "program still running after 10 s"
+  fail "program still running after ${1:-10} s"
 }
 
 # screenshot NAME: captures the screen into $WORK/NAME.png; "w h nonblack r g b" in $SHOT.
@@ -108,4 +112,33 @@ wait_screen() {
 wait_help_gone() {
   wait_screen help 'f > 0.001' 30 || fail "help text not drawn: $SHOT"
   wait_screen idle 'f < 0.001' 60 || fail "help text still shown: $SHOT"
+}
+
+# start_own_display XVFB_ARGS...: an X server of the test's own (a display
+# the shared one cannot stand in for); its name in $OWN_DISPLAY once it takes
+# clients. TIDELUME_TEST_DISPLAY, when set, is the number it gets; otherwise
+# the first free one.
+start_own_display() {
+  command -v Xvfb >/dev/null || skip "no Xvfb"
+  local number=$WORK/display-number
+  : >"$number"
+  Xvfb ${TIDELUME_TEST_DISPLAY:+":$TIDELUME_TEST_DISPLAY"} -displayfd 3 -nolisten tcp "$@" \
+    3>"$number" 2>"$WORK/xvfb.err" &
+  OWN_XVFB=$!
+  PIDS+=("$OWN_XVFB")
+  for _ in $(seq 300); do
+    # The number and its line end are written once the server is ready.
+    if [ "$(wc -l <"$number")" -ge 1 ]; then
+      OWN_DISPLAY=:$(tr -dc 0-9 <"$number")
+      return 0
+    fi
+    kill -0 "$OWN_XVFB" 2>/dev/null || fail "Xvfb $* ended: $(cat "$WORK/xvfb.err")"
+    sleep 0.1
+  done
+  fail "Xvfb $* not ready within 30 s"
+}
+
+stop_own_display() {
+  kill "$OWN_XVFB" 2>/dev/null || true
+  wait "$OWN_XVFB" 2>/dev/null || true
 }
