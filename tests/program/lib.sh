@@ -65,6 +65,16 @@ wait_window() {
   fail "no window within ${1:-10} s"
 }
 
+# wait_output TEXT [SECONDS]: waits up to SECONDS (10) until the program's
+# output holds TEXT.
+wait_output() {
+  for _ in $(seq $((${2:-10} * 10))); do
+    grep -qF -- "$1" "$PROGRAM_OUT" && return 0
+    sleep 0.1
+  done
+  program_failed "no \"$1\" within ${2:-10} s"
+}
+
 # send_key KEY: keyboard focus to the program's window, then the key.
 send_key() {
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
