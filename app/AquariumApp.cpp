@@ -6,9 +6,10 @@
 #include "platform/StartupHeap.h"
 
 #include <clocale>
-#include <cstdlib>
-#include <wx/display.h>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <wx/display.h>
 
 // Made before the toolkit starts (and with it the graphics driver): its heap
 // comes from the start-up heap, and the driver finds its shader cache seeded.
@@ -24,10 +25,30 @@ bool CAquariumApp::InitInstance()
     // whatever the user's locale; GTK set it from the environment.
     std::setlocale(LC_NUMERIC, "C");
 
-    if (CreateNamedMutex("DaredErAvuzori") == NamedMutexResult::AlreadyExists)
+    // What keeps a lock from being taken is said once; a lock held by
+    // another copy ends this start.
+    std::string said;
+    const auto take = [&said](const char* name) {
+        std::string why;
+        const NamedMutexResult lock = CreateNamedMutex(name, &why);
+        if (lock != NamedMutexResult::AlreadyExists && !why.empty() && why != said)
+            std::fprintf(stderr, "tidelume: single-instance lock: %s\n", why.c_str());
+        said = why;
+        return lock;
+    };
+    const NamedMutexResult first = take("DaredErAvuzori");
+    if (first == NamedMutexResult::AlreadyExists)
         std::exit(0);
-    if (CreateNamedMutex("Tidelume") == NamedMutexResult::AlreadyExists)
+    const NamedMutexResult second = take("Tidelume");
+    if (second == NamedMutexResult::AlreadyExists)
         return false;
+    // No lock at all (no private folder, or a file system without locks):
+    // the program runs all the same, as refusing would leave it unusable
+    // until the folder is mended, while a second copy costs no data (the
+    // settings file is only ever replaced whole).
+    if (first == NamedMutexResult::Unavailable || second == NamedMutexResult::Unavailable)
+        std::fputs("tidelume: running without the single-instance lock: a second start is not stopped\n",
+                   stderr);
 
     SetAppName("Tidelume");
     wxInitAllImageHandlers();

@@ -16,6 +16,8 @@
 #include "platform/StartupHeap.h"
 
 #include <GL/glu.h>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 const float g_eyePosition[3] = {0.0f, 0.0f, 0.0f};
@@ -119,7 +121,9 @@ CAquariumView::~CAquariumView()
 bool CAquariumView::Create(wxWindow* parent)
 {
     m_pDC = new CGLWindow(parent, this);
-    return m_pDC != nullptr;
+    // Asked before the window is shown: a window that nothing can be drawn
+    // in would stand grey over the whole screen.
+    return SetupPixelFormat();
 }
 
 int CAquariumView::OnCreate()
@@ -129,10 +133,26 @@ int CAquariumView::OnCreate()
     return 0;
 }
 
+namespace {
+
+// The platform's message first, then what it means for the user.
+void ReportUndrawableDisplay(const std::string& reason, const std::string& text)
+{
+    const std::string sentence = reason + ", so the aquarium cannot be shown.";
+    std::fprintf(stderr, "tidelume: %s\n", sentence.c_str());
+    ShowMessageBox(text + "\n\n" + static_cast<char>(std::toupper(sentence[0])) + sentence.substr(1));
+}
+
+} // namespace
+
 bool CAquariumView::SetupPixelFormat()
 {
     if (!m_pDC->HasPixelFormat()) {
-        ShowMessageBox("ChoosePixelFormat failed");
+        ReportUndrawableDisplay(CGLWindow::NoPixelFormatReason(), "ChoosePixelFormat failed");
+        return false;
+    }
+    if (!m_pDC->CreateContext()) {
+        ReportUndrawableDisplay("the display gives no OpenGL rendering context", "SetPixelFormat failed");
         return false;
     }
     return true;
@@ -140,11 +160,11 @@ bool CAquariumView::SetupPixelFormat()
 
 void CAquariumView::InitGL()
 {
-    if (!SetupPixelFormat())
-        return;
-    if (!m_pDC->CreateContext()) {
-        ShowMessageBox("SetPixelFormat failed");
-        return;
+    if (!m_pDC->MakeCurrent()) {
+        ReportUndrawableDisplay("the OpenGL rendering context cannot be used in the window",
+                                "SetPixelFormat failed");
+        SoundClose();
+        std::exit(EXIT_FAILURE);
     }
     glewExperimental = GL_TRUE;
     glewInit();

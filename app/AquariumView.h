@@ -77,7 +77,8 @@ public:
     CAquariumView(const CAquariumView&) = delete;
     CAquariumView& operator=(const CAquariumView&) = delete;
 
-    // Creates the child window that fills the frame; false when it cannot be made.
+    // Creates the child window that fills the frame; false, after saying
+    // why, when the display gives it no pixel format or rendering context.
     bool Create(wxWindow* parent);
     CGLWindow* Window() const { return m_pDC; }
     // Frames rendered so far: the simulation steps once per frame, so two

@@ -34,7 +34,8 @@ COLORREF HoldColor(COLORREF value)
 
 std::string IniPath()
 {
-    return GetTempFolder() + "Tidelume.ini";
+    const std::string folder = GetTempFolder();
+    return folder.empty() ? std::string() : folder + "Tidelume.ini";
 }
 
 void ResetPlantOffsets()

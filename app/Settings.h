@@ -71,8 +71,9 @@ extern const char* const kAquariumSection; // "Aquarium Settings"
 extern const char* const kFishSection;     // "Fish Number"
 extern const char* const kPlantsSection;   // "Plants Number"
 
-// The settings file: "Tidelume.ini" in the folder GetTempFolder gives (a
-// bare relative name when it gives none).
+// The settings file: "Tidelume.ini" in the folder GetTempFolder gives, and
+// nowhere else: empty when it gives none (the folder is refused), which
+// reads as no file and fails every write.
 std::string IniPath();
 
 // Every offset back to {N, 0, 0, 0} and no plant moved; the view's and the

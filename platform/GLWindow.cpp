@@ -3,8 +3,10 @@
 #include "platform/FramePacing.h"
 #include "platform/ResourceImages.h"
 
+#include <GL/glx.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -39,7 +41,7 @@ CGLWindow::CGLWindow(wxWindow* parent, CWindowEvents* events)
     : wxGLCanvas(parent, PixelFormat(&g_pixelFormatFound), wxID_ANY, wxDefaultPosition,
                  wxDefaultSize, wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
       m_events(events),
-      m_hasPixelFormat(g_pixelFormatFound),
+      m_hasPixelFormat(g_pixelFormatFound && GetHandle() != nullptr),
       m_timer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -59,15 +61,37 @@ CGLWindow::~CGLWindow()
     m_context.reset();
 }
 
+std::string CGLWindow::NoPixelFormatReason()
+{
+    int errorBase = 0;
+    int eventBase = 0;
+    Display* display = wxGetX11Display();
+    if (!display || !glXQueryExtension(display, &errorBase, &eventBase))
+        return "the display has no OpenGL (its X server offers no GLX)";
+    return "the display offers no OpenGL visual with 8 bits a colour channel, double buffering "
+           "and a depth buffer";
+}
+
 bool CGLWindow::CreateContext()
 {
     if (!m_hasPixelFormat)
         return false;
-    m_context = std::make_unique<wxGLContext>(this);
-    if (!m_context->IsOK() || !m_context->SetCurrent(*this)) {
+    if (!m_context)
+        m_context = std::make_unique<wxGLContext>(this);
+    if (!m_context->IsOK()) {
         m_context.reset();
         return false;
     }
+    return true;
+}
+
+bool CGLWindow::MakeCurrent()
+{
+    if (!CreateContext() || !m_context->SetCurrent(*this)) {
+        m_context.reset();
+        return false;
+    }
+    m_current = true;
     return true;
 }
 
@@ -75,13 +99,15 @@ void CGLWindow::ReleaseContext()
 {
     if (!m_context)
         return;
-    glFinish();
+    if (m_current)
+        glFinish();
+    m_current = false;
     m_context.reset();
 }
 
 void CGLWindow::Present()
 {
-    if (m_context)
+    if (HasContext())
         SwapBuffers();
 }
 

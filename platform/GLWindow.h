@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <wx/glcanvas.h>
 #include <wx/timer.h>
 
@@ -48,11 +49,18 @@ public:
 
     // The pixel format (double-buffered RGBA, 24 colour bits, 32 depth bits
     // or the nearest the display offers) is chosen when the window is made;
-    // false when the display offers none.
+    // false when the display offers none (no GLX, or no such visual), and the
+    // toolkit then makes no window at all: it would never be painted.
     bool HasPixelFormat() const { return m_hasPixelFormat; }
-    // Creates the rendering context and makes it current.
+    // Why the display offers no pixel format, for the user.
+    static std::string NoPixelFormatReason();
+    // Creates the rendering context for the window's pixel format, before
+    // the window is shown, so that a display that gives none is known at
+    // once; MakeCurrent makes it current once the window is realised.
     bool CreateContext();
-    bool HasContext() const { return m_context != nullptr; }
+    bool MakeCurrent();
+    // A context that is current for this window.
+    bool HasContext() const { return m_context != nullptr && m_current; }
     // Makes no context current and deletes the context, if any.
     void ReleaseContext();
     void Present();
@@ -81,6 +89,7 @@ private:
 
     CWindowEvents* m_events = nullptr;
     std::unique_ptr<wxGLContext> m_context;
+    bool m_current = false;
     bool m_hasPixelFormat = false;
     State m_state = State::Waiting;
     wxSize m_pendingSize{0, 0};

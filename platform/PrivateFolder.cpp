@@ -19,17 +19,25 @@ std::string HomeFolder()
     return "";
 }
 
-// mkdir that tolerates an existing entry; the ownership check comes after.
-bool MakeFolder(const std::string& path, mode_t mode, std::string* why)
+} // namespace
+
+// mkdir that tolerates an existing entry (what it is, and whose, the caller
+// checks); one call when the folder above exists.
+bool MakeFolderWithParents(const std::string& path, mode_t mode, std::string* why)
 {
     if (mkdir(path.c_str(), mode) == 0 || errno == EEXIST)
         return true;
+    const std::size_t slash = path.find_last_of('/');
+    if (errno == ENOENT && slash != std::string::npos && slash > 0) {
+        if (!MakeFolderWithParents(path.substr(0, slash), mode, why))
+            return false;
+        if (mkdir(path.c_str(), mode) == 0 || errno == EEXIST)
+            return true;
+    }
     if (why)
         *why = "cannot create " + path + ": " + std::strerror(errno);
     return false;
 }
-
-} // namespace
 
 std::string PrivateFolderPath(std::string* why)
 {
@@ -48,10 +56,8 @@ std::string PrivateFolderPath(std::string* why)
     }
     while (base.size() > 1 && base.back() == '/')
         base.pop_back();
-    if (!MakeFolder(base, 0700, why))
-        return "";
     const std::string folder = base + "/tidelume";
-    if (!MakeFolder(folder, 0700, why))
+    if (!MakeFolderWithParents(folder, 0700, why))
         return "";
 
     struct stat st {};

@@ -1,5 +1,7 @@
 #include "platform/ShaderCacheSeed.h"
 
+#include "platform/PrivateFolder.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -106,10 +108,12 @@ int SeedDriverShaderCache(const std::string& seedFolder, const std::string& cach
             continue;
         const std::string target = cacheFolder + "/" + group;
         if (!cacheMade) {
-            // The driver's folders, made as the driver makes them.
+            // The driver's folder, made as the driver makes it, in a cache
+            // home made as the program's own folder's is: with the folders
+            // above it that are missing, which the driver would not make.
             const std::string parent = cacheFolder.substr(0, cacheFolder.rfind('/'));
             if (!parent.empty())
-                mkdir(parent.c_str(), 0755);
+                MakeFolderWithParents(parent, 0700);
             mkdir(cacheFolder.c_str(), 0755);
             cacheMade = true;
         }

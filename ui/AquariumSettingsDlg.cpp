@@ -258,8 +258,9 @@ wxWindow* CAquariumSettingsDlg::Window() const
 
 const std::string& CAquariumSettingsDlg::IniFile()
 {
-    if (m_iniPath.empty())
+    if (!m_iniPathFixed && m_iniPath.empty())
         m_iniPath = IniPath();
+    m_iniPathFixed = true;
     return m_iniPath;
 }
 
@@ -270,36 +271,70 @@ void CAquariumSettingsDlg::OnInitDialog()
 
 void CAquariumSettingsDlg::LoadSettings()
 {
+    if (IniFile().empty()) {
+        // No settings folder, so no file to read: the dialog starts from what
+        // the tank shows, and its failing saves leave the tank as it is.
+        TakeSettings(g_settings);
+        return;
+    }
     const CProfileReader reader(IniFile());
     const auto text = [&reader](const char* key) { return reader.GetString(kAquariumSection, key, ""); };
 
-    m_showShadow = FlagFromText(text("Show Water"));
-    m_showLights = FlagFromText(text("Show Light"));
-    m_showTerrain = FlagFromText(text("Show Terra"));
-    m_frontFixed = FlagFromText(text("FRONT GUDING"));
-    m_frontColor = ColorFromText(text("FRONTCOLOR"));
+    SharedSettings s;
+    s.m_showShadow = FlagFromText(text("Show Water"));
+    s.m_showLights = FlagFromText(text("Show Light"));
+    s.m_showTerrain = FlagFromText(text("Show Terra"));
+    s.m_frontFixed = FlagFromText(text("FRONT GUDING"));
+    s.m_frontColor = ColorFromText(text("FRONTCOLOR"));
     // "FRONT MANJIANBIAN" has no control: it is always saved as 0.
-    m_frontColor1 = ColorFromText(text("FRONT COLOR1"));
-    m_frontColor2 = ColorFromText(text("FRONT COLOR2"));
-    m_frontAutoGradient = FlagFromText(text("FRONT AUTOJIANBIAN"));
-    m_lockFore = FlagFromText(text("CHECK LOCKFORE"));
+    s.m_frontColor1 = ColorFromText(text("FRONT COLOR1"));
+    s.m_frontColor2 = ColorFromText(text("FRONT COLOR2"));
+    s.m_frontAutoGradient = FlagFromText(text("FRONT AUTOJIANBIAN"));
+    s.m_lockFore = FlagFromText(text("CHECK LOCKFORE"));
     g_frontPhase = HoldFiniteFloat(ProfileToReal(text("LOCKFORE ROT")));
-    m_backFixed = FlagFromText(text("BACK GUDING"));
-    m_backColor = ColorFromText(text("BACKCOLOR"));
-    m_backGradient = FlagFromText(text("BACK MANJIANBIAN"));
-    m_backColor1 = ColorFromText(text("BACK COLOR1"));
-    m_backColor2 = ColorFromText(text("BACK COLOR2"));
-    m_backAutoGradient = FlagFromText(text("BACK AUTOJIANBIAN"));
-    m_lockBack = FlagFromText(text("CHECK LOCKBACK"));
+    s.m_backFixed = FlagFromText(text("BACK GUDING"));
+    s.m_backColor = ColorFromText(text("BACKCOLOR"));
+    s.m_backGradient = FlagFromText(text("BACK MANJIANBIAN"));
+    s.m_backColor1 = ColorFromText(text("BACK COLOR1"));
+    s.m_backColor2 = ColorFromText(text("BACK COLOR2"));
+    s.m_backAutoGradient = FlagFromText(text("BACK AUTOJIANBIAN"));
+    s.m_lockBack = FlagFromText(text("CHECK LOCKBACK"));
     g_backPhase = HoldFiniteFloat(ProfileToReal(text("LOCKBACK ROT")));
+    s.m_volume = ProfileToInt(text("YINLIANG"));
+    s.m_bubbleAmount = ProfileToInt(text("QIPAONUM"));
+    s.m_background = ProfileToInt(text("BACKGROUND"));
+    s.m_fogDensity = ProfileToInt(text("FOGNONGDU"));
+    s.m_bubbleSpeed = ProfileToInt(text("LIGHTQIANGDU"));
+    TakeSettings(s);
+}
+
+void CAquariumSettingsDlg::TakeSettings(const SharedSettings& s)
+{
+    const auto flag = [](int value) -> unsigned char { return value == 1 ? 1 : 0; };
+    m_showShadow = flag(s.m_showShadow);
+    m_showLights = flag(s.m_showLights);
+    m_showTerrain = flag(s.m_showTerrain);
+    m_frontFixed = flag(s.m_frontFixed);
+    m_frontColor = std::min(s.m_frontColor, kMaxColor);
+    m_frontColor1 = std::min(s.m_frontColor1, kMaxColor);
+    m_frontColor2 = std::min(s.m_frontColor2, kMaxColor);
+    m_frontAutoGradient = flag(s.m_frontAutoGradient);
+    m_lockFore = flag(s.m_lockFore);
+    m_backFixed = flag(s.m_backFixed);
+    m_backColor = std::min(s.m_backColor, kMaxColor);
+    m_backGradient = flag(s.m_backGradient);
+    m_backColor1 = std::min(s.m_backColor1, kMaxColor);
+    m_backColor2 = std::min(s.m_backColor2, kMaxColor);
+    m_backAutoGradient = flag(s.m_backAutoGradient);
+    m_lockBack = flag(s.m_lockBack);
     // Held to the sliders' ranges (and the background index to its four
     // styles), so what is saved and published every 100 ms is what the
     // controls show and what the passes can use.
-    m_volume = std::clamp(ProfileToInt(text("YINLIANG")), 0, kMaxVolume);
-    m_bubbleAmount = std::clamp(ProfileToInt(text("QIPAONUM")), 0, kMaxBubbleAmount);
-    m_background = std::clamp(ProfileToInt(text("BACKGROUND")), 0, kMaxBackground);
-    m_fogDensity = std::clamp(ProfileToInt(text("FOGNONGDU")), 0, kMaxFogDensity);
-    m_bubbleSpeed = std::clamp(ProfileToInt(text("LIGHTQIANGDU")), kMinBubbleSpeed, kMaxBubbleSpeed);
+    m_volume = std::clamp(s.m_volume, 0, kMaxVolume);
+    m_bubbleAmount = std::clamp(s.m_bubbleAmount, 0, kMaxBubbleAmount);
+    m_background = std::clamp(s.m_background, 0, kMaxBackground);
+    m_fogDensity = std::clamp(s.m_fogDensity, 0, kMaxFogDensity);
+    m_bubbleSpeed = std::clamp(s.m_bubbleSpeed, kMinBubbleSpeed, kMaxBubbleSpeed);
 
     ShowSwitches();
     if (m_pWindow)

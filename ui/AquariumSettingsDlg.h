@@ -61,8 +61,12 @@ public:
     // Set-up when the dialog opens: the settings from the file.
     void OnInitDialog();
     // Reads the 24 keys into the members, the controls and the two running
-    // colour phases.
+    // colour phases; without a settings file (no settings folder) takes the
+    // tank's settings instead.
     void LoadSettings();
+    // Sets the members and the controls to a settings record, held to the
+    // controls' ranges.
+    void TakeSettings(const SharedSettings& settings);
     // Writes the 24 keys with one write of the file, then publishes them.
     void SaveSettings();
     // The record SaveSettings publishes.
@@ -100,7 +104,8 @@ public:
     void OnCancel();
 
     // The file the dialog reads and writes; fixed when first needed, so a
-    // missing settings folder is reported once, not at every save.
+    // missing settings folder is reported once, not at every save. Empty
+    // without the folder: every save then fails, as a failed write does.
     const std::string& IniFile();
     wxWindow* Window() const;
 
@@ -126,6 +131,7 @@ public:
     COLORREF m_backColor2 = 0;
     int m_background = 0;
     std::string m_iniPath;
+    bool m_iniPathFixed = false;
     // The code the dialog ended with; 0 while it runs.
     int m_result = 0;
     // The colour chooser: true and the colour when the user chose one. The

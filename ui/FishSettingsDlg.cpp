@@ -37,6 +37,10 @@ std::unique_ptr<CPictureGridWnd> CFishSettingsDlg::MakeWindow()
 
 void CFishSettingsDlg::LoadFishCounts()
 {
+    if (IniFile().empty()) {
+        std::copy(std::begin(g_settings.m_fishCount), std::end(g_settings.m_fishCount), m_counts);
+        return;
+    }
     const CProfileReader reader(IniFile());
     // A stored count outside 0..50 (a hand-edited file) would break the
     // 50-fish limit or reach the population resize: it is held on the way in.

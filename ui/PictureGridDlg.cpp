@@ -95,8 +95,9 @@ wxWindow* CPictureGridDlg::Window() const
 
 const std::string& CPictureGridDlg::IniFile()
 {
-    if (m_iniPath.empty())
+    if (!m_iniPathFixed && m_iniPath.empty())
         m_iniPath = IniPath();
+    m_iniPathFixed = true;
     return m_iniPath;
 }
 

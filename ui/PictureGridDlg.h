@@ -47,7 +47,9 @@ public:
     void OnTimer();
 
     // The file the dialog reads and writes; fixed when first needed, so a
-    // missing settings folder is reported once, not at every save.
+    // missing settings folder is reported once, not at every save. Empty
+    // without the folder: the dialog then starts from the tank's counts and
+    // every save fails, as a failed write does.
     const std::string& IniFile();
     wxWindow* Window() const;
 
@@ -56,6 +58,7 @@ public:
     int m_cellWidth = 100;
     int m_cellHeight = 90;
     std::string m_iniPath;
+    bool m_iniPathFixed = false;
     // The code the dialog ended with; 0 while it runs.
     int m_result = 0;
 

@@ -84,6 +84,14 @@ bool PnmNumber(const unsigned char* d, std::size_t size, std::size_t* pos, int64
 
 } // namespace
 
+long long PictureTextureSide(long long side)
+{
+    long long p = 1;
+    while (p < side)
+        p *= 2;
+    return p;
+}
+
 bool CheckPictureHeader(const unsigned char* d, std::size_t size, int maxSide, PictureHeader* header,
                         std::string* why)
 {
@@ -130,6 +138,8 @@ bool CheckPictureHeader(const unsigned char* d, std::size_t size, int maxSide, P
         return Fail(why, "picture without pixels");
     if (w > maxSide || h > maxSide)
         return Fail(why, "picture larger than the largest texture");
+    if (PictureTextureSide(w) * PictureTextureSide(h) > kMaxPictureTexels)
+        return Fail(why, "picture larger than the program uses (its texture would pass 2048 x 2048 texels)");
     header->format = format;
     header->width = static_cast<int>(w);
     header->height = static_cast<int>(h);

@@ -5,6 +5,8 @@
 #include "ui/PictureGridWnd.h"
 #include "ui/UiResources.h"
 
+#include <algorithm>
+
 // The dialog's window: template IDD_PLANTS_SETTINGS.
 class CPlantsSettingsWnd : public CPictureGridWnd {
 public:
@@ -55,6 +57,7 @@ private:
 
 CPlantsSettingsDlg::CPlantsSettingsDlg(wxWindow* parent) : CPictureGridDlg(parent, m_counts, kPlantKindCount)
 {
+    std::copy(std::begin(g_plantOffsets), std::end(g_plantOffsets), m_tankOffsets);
     ResetPlantOffsets();
 }
 
@@ -65,6 +68,12 @@ std::unique_ptr<CPictureGridWnd> CPlantsSettingsDlg::MakeWindow()
 
 void CPlantsSettingsDlg::LoadPlantSettings()
 {
+    // Without a settings file the plants stay where the tank has them.
+    if (IniFile().empty()) {
+        std::copy(std::begin(g_settings.m_plantCount), std::end(g_settings.m_plantCount), m_counts);
+        std::copy(std::begin(m_tankOffsets), std::end(m_tankOffsets), g_plantOffsets);
+        return;
+    }
     const CProfileReader reader(IniFile());
     for (int n = 0; n < kPlantKindCount; ++n) {
         const std::string number = std::to_string(n);

@@ -26,7 +26,9 @@ public:
     // moved) until the saved offsets are read when the dialog opens.
     explicit CPlantsSettingsDlg(wxWindow* parent = nullptr);
 
-    // Fills m_counts and g_plantOffsets from the file.
+    // Fills m_counts and g_plantOffsets from the file; without a settings
+    // file (no settings folder) from what the tank had when the dialog was
+    // made.
     void LoadPlantSettings();
     // Writes all 68 keys with one write of the file, then publishes the values.
     void SavePlantSettings();
@@ -43,6 +45,8 @@ public:
 
     int m_counts[kPlantKindCount] = {};
     float m_moveStep = 0.1f;
+    // The offsets before the constructor put the plants back.
+    PlantOffset m_tankOffsets[kPlantKindCount] = {};
 
 protected:
     std::unique_ptr<CPictureGridWnd> MakeWindow() override;

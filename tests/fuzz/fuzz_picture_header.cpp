@@ -1,5 +1,5 @@
 // The own pictures' header check, on any bytes: what it accepts has a known
-// format and sides within the limit.
+// format, sides within the limit and a texture of at most the texels taken.
 #include "ui/PictureHeader.h"
 
 #include <cstdint>
@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ok != why.empty())
         __builtin_trap();
     if (ok && (header.format == PictureFormat::Unknown || header.width < 1 || header.height < 1 ||
-               header.width > maxSide || header.height > maxSide))
+               header.width > maxSide || header.height > maxSide ||
+               PictureTextureSide(header.width) * PictureTextureSide(header.height) > kMaxPictureTexels))
         __builtin_trap();
     return 0;
 }

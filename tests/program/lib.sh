@@ -20,6 +20,9 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# skip REASON: the test cannot run here (CTest's skip code).
+skip() { echo "SKIP: $*"; exit 77; }
+
 # quiet_tank: a settings file with nothing in the tank (no floor, plants,
 # fish or bubbles), so that only what a test looks for is on the screen.
 quiet_tank() {
@@ -48,15 +51,6 @@ start_program() {
   PIDS+=("$PROGRAM_PID")
 }
 
-# wait_output TEXT SECONDS: waits until the program has printed TEXT.
-wait_output() {
-  local end=$((SECONDS + $2))
-  until grep -qF -- "$1" "$PROGRAM_OUT"; do
-    [ "$SECONDS" -lt "$end" ] || program_failed "\"$1\" not printed within $2 s"
-    sleep 0.1
-  done
-}
-
 # program_ended MESSAGE: fails with MESSAGE and how the program ended, if it did.
 program_ended() {
   kill -0 "$PROGRAM_PID" 2>/dev/null && return 0
@@ -83,15 +77,26 @@ wait_window() {
   fail "no window within ${1:-30} s"
 }
 
+# wait_output TEXT [SECONDS]: waits up to SECONDS (10) until the program's
+# output holds TEXT.
+wait_output() {
+  for _ in $(seq $((${2:-10} * 10))); do
+    grep -qF -- "$1" "$PROGRAM_OUT" && return 0
+    sleep 0.1
+  done
+  program_failed "no \"$1\" within ${2:-10} s"
+}
+
 # send_key KEY: keyboard focus to the program's window, then the key.
 send_key() {
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
   xdotool key "$1"
 }
 
-# wait_exit: waits up to 30 s for the program to end; its exit code in $EXIT_CODE.
+# wait_exit [SECONDS]: waits up to SECONDS (30) for the program to end; its
+# exit code in $EXIT_CODE.
 wait_exit() {
-  for _ in $(seq 300); do
+  for _ in $(seq $((${1:-30} * 10))); do
     if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
       set +e
       wait "$PROGRAM_PID"
@@ -101,7 +106,7 @@ wait_exit() {
     fi
     sleep 0.1
   done
-  fail "program still running after 30 s"
+  fail "program still running after ${1:-30} s"
 }
 
 # frames: how many frames the program has shown so far (its buffer swaps,
@@ -197,4 +202,33 @@ wait_menu() {
     [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
+}
+
+# start_own_display XVFB_ARGS...: an X server of the test's own (a display
+# the shared one cannot stand in for); its name in $OWN_DISPLAY once it takes
+# clients. TIDELUME_TEST_DISPLAY, when set, is the number it gets; otherwise
+# the first free one.
+start_own_display() {
+  command -v Xvfb >/dev/null || skip "no Xvfb"
+  local number=$WORK/display-number
+  : >"$number"
+  Xvfb ${TIDELUME_TEST_DISPLAY:+":$TIDELUME_TEST_DISPLAY"} -displayfd 3 -nolisten tcp "$@" \
+    3>"$number" 2>"$WORK/xvfb.err" &
+  OWN_XVFB=$!
+  PIDS+=("$OWN_XVFB")
+  for _ in $(seq 300); do
+    # The number and its line end are written once the server is ready.
+    if [ "$(wc -l <"$number")" -ge 1 ]; then
+      OWN_DISPLAY=:$(tr -dc 0-9 <"$number")
+      return 0
+    fi
+    kill -0 "$OWN_XVFB" 2>/dev/null || fail "Xvfb $* ended: $(cat "$WORK/xvfb.err")"
+    sleep 0.1
+  done
+  fail "Xvfb $* not ready within 30 s"
+}
+
+stop_own_display() {
+  kill "$OWN_XVFB" 2>/dev/null || true
+  wait "$OWN_XVFB" 2>/dev/null || true
 }

@@ -29,11 +29,10 @@ Bytes Prefix(const Bytes& b, std::size_t n)
 // A JPEG with an APP0 segment, then a baseline frame header of w x h.
 Bytes Jpeg(int w, int h)
 {
-    Bytes b = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};
-    b.insert(b.end(), {0xFF, 0xC0, 0, 11, 8, static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h),
-                       static_cast<unsigned char>(w >> 8), static_cast<unsigned char>(w), 1, 1, 0x11, 0});
-    b.insert(b.end(), {0xFF, 0xD9});
-    return b;
+    return {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0,
+            0xFF, 0xC0, 0, 11, 8, static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h),
+            static_cast<unsigned char>(w >> 8), static_cast<unsigned char>(w), 1, 1, 0x11, 0,
+            0xFF, 0xD9};
 }
 
 TEST(PictureHeader, RefusesWhatNoDecoderShouldSee)
@@ -83,6 +82,31 @@ TEST(PictureHeader, RefusesWhatNoDecoderShouldSee)
         EXPECT_FALSE(Check(c.bytes, &header)) << c.name;
         EXPECT_EQ(header.format, PictureFormat::Unknown) << c.name;
         EXPECT_EQ(header.width, 0) << c.name;
+    }
+}
+
+// Sides the driver takes are not enough: what the texture of a picture
+// holds (its sides rounded up to powers of two) is bounded too, so a small
+// file of a huge plain picture never reaches the decoder.
+TEST(PictureHeader, RefusesPicturesLargerThanTheProgramUses)
+{
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool taken;
+    } cases[] = {
+        {"PNG 16384 x 16384, the largest texture side", fixture::PngHeaderOnly(16384, 16384), false},
+        {"JPEG 8000 x 8000", Jpeg(8000, 8000), false},
+        {"BMP 2049 x 2048, a texture of 4096 x 2048", fixture::BmpHeaderOnly(2049, 2048), false},
+        {"PNM 1024 x 4097, a texture of 1024 x 8192", Bytes{'P', '6', ' ', '1', '0', '2', '4', ' ', '4', '0', '9', '7'},
+         false},
+        {"PNG 2048 x 2048", fixture::PngHeaderOnly(2048, 2048), true},
+        {"JPEG 1920 x 1080, a full-HD screen", Jpeg(1920, 1080), true},
+        {"PNG 8192 x 512, a panorama of as many texels", fixture::PngHeaderOnly(8192, 512), true},
+    };
+    for (const auto& c : cases) {
+        PictureHeader header;
+        EXPECT_EQ(Check(c.bytes, &header, 16384), c.taken) << c.name;
     }
 }
 

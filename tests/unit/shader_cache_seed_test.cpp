@@ -120,6 +120,8 @@ TEST(ShaderCacheSeed, OnlyTheDriversEntriesThatTheCacheLacksAreCopied)
     fixture::WriteText(cache + "/ab/" + b + ".seed1", "half");
     EXPECT_EQ(SeedDriverShaderCache(seed, cache), 1);
     EXPECT_EQ(fixture::ReadText(cache + "/ab/" + b), "entry ab/b");
+    EXPECT_EQ(SeedDriverShaderCache(seed, scratch.Path() + "new/home/mesa_shader_cache"), 3)
+        << "a cache home whose folders are still missing";
     EXPECT_EQ(SeedDriverShaderCache(scratch.Path() + "no-seed", cache), 0);
     EXPECT_EQ(SeedDriverShaderCache(seed, ""), 0);
 }

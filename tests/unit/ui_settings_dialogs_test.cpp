@@ -689,16 +689,42 @@ TEST_F(AquariumDialog, SaveIsOneWriteWithPointDecimalsAndLeavesCountsAlone)
     EXPECT_EQ(g_settings.m_plantCount[2], 1);
 }
 
-// Without the settings folder each dialog reports it once when it opens, not
-// again at every save of its timer, where reports would pile up. The file
-// then lives in the working folder.
-TEST_F(SettingsFile, AMissingSettingsFolderIsReportedOncePerDialog)
+// When the settings folder is refused while the program runs, each dialog
+// reports it once when it opens (not again at every save of its timer, where
+// reports would pile up), starts from what the tank shows and writes nothing
+// anywhere: not the folder's old file, not a file in the working folder, not
+// through a link planted there. The tank keeps its values.
+TEST_F(SettingsFile, ARefusedSettingsFolderIsReportedOnceAndNothingIsWritten)
 {
-    const std::string blocker = m_dir + "/not-a-folder";
-    fixture::WriteText(blocker, "x");
-    const fixture::ScopedEnv cache("XDG_CACHE_HOME", blocker);
     const fs::path cwd = fs::current_path();
-    fs::current_path(m_dir);
+    const std::string work = m_dir + "/work";
+    fs::create_directory(work);
+    fs::create_symlink(m_dir + "/planted", work + "/Tidelume.ini");
+    fs::current_path(work);
+
+    const std::string cache = m_dir + "/cache";
+    const std::string folder = fixture::MakePrivateFolder(cache);
+    const std::string saved = "[Fish Number]\nFish0=9\n[Aquarium Settings]\nFOGNONGDU=77\n";
+    fixture::WriteText(folder + "Tidelume.ini", saved);
+    const fixture::ScopedEnv home("XDG_CACHE_HOME", cache);
+    const struct {
+        const char* name;
+        std::function<bool()> refuse;
+    } refusals[] = {
+        {"a file in the folder's place",
+         [&] {
+             fs::rename(folder, m_dir + "/moved");
+             fixture::WriteText(cache + "/tidelume", "x");
+             return true;
+         }},
+        // Only the superuser can give the folder away.
+        {"the folder given to another user",
+         [&] {
+             fs::remove(cache + "/tidelume");
+             fs::rename(m_dir + "/moved", folder);
+             return geteuid() == 0 && chown(folder.c_str(), 65534, 65534) == 0;
+         }},
+    };
 
     const auto countReports = [](const std::function<void()>& run) {
         testing::internal::CaptureStderr();
@@ -710,30 +736,61 @@ TEST_F(SettingsFile, AMissingSettingsFolderIsReportedOncePerDialog)
             ++count;
         return count;
     };
-    EXPECT_EQ(countReports([] {
-                  CFishSettingsDlg dlg;
-                  dlg.OnInitDialog();
-                  for (int tick = 0; tick < 4; ++tick)
+    for (const auto& refusal : refusals) {
+        if (!refusal.refuse()) {
+            std::printf("skipped: %s (needs the superuser)\n", refusal.name);
+            continue;
+        }
+        g_settings = SharedSettings();
+        g_settings.m_fishCount[3] = 2;
+        g_settings.m_plantCount[4] = 1;
+        g_settings.m_fogDensity = 40;
+        g_settings.m_bubbleSpeed = 12;
+        g_settings.m_backColor = 0x123456;
+        g_plantOffsets[4] = {4, 1.5f, 0.0f, -2.0f};
+        const SharedSettings tank = g_settings;
+
+        EXPECT_EQ(countReports([] {
+                      CFishSettingsDlg dlg;
+                      dlg.OnInitDialog();
+                      for (int tick = 0; tick < 4; ++tick)
+                          dlg.OnTimer();
+                      dlg.OnOK();
+                  }),
+                  1)
+            << refusal.name;
+        EXPECT_EQ(countReports([] {
+                      CPlantsSettingsDlg dlg;
+                      dlg.OnInitDialog();
                       dlg.OnTimer();
-                  dlg.OnOK();
-              }),
-              1);
-    EXPECT_EQ(countReports([] {
-                  CPlantsSettingsDlg dlg;
-                  dlg.OnInitDialog();
-                  dlg.OnTimer();
-                  dlg.OnClose();
-              }),
-              1);
-    EXPECT_EQ(countReports([] {
-                  CAquariumSettingsDlg dlg;
-                  dlg.OnInitDialog();
-                  for (int tick = 0; tick < 4; ++tick)
-                      dlg.OnTimer();
-                  dlg.OnClose();
-              }),
-              1);
-    EXPECT_TRUE(fs::exists(m_dir + "/Tidelume.ini"));
+                      dlg.OnClose();
+                  }),
+                  1)
+            << refusal.name;
+        EXPECT_EQ(countReports([] {
+                      CAquariumSettingsDlg dlg;
+                      dlg.OnInitDialog();
+                      for (int tick = 0; tick < 4; ++tick)
+                          dlg.OnTimer();
+                      dlg.OnClose();
+                  }),
+                  1)
+            << refusal.name;
+
+        EXPECT_EQ(g_settings.m_fishCount[3], tank.m_fishCount[3]) << refusal.name;
+        EXPECT_EQ(g_settings.m_fishCount[0], 0) << refusal.name;
+        EXPECT_EQ(g_settings.m_plantCount[4], tank.m_plantCount[4]) << refusal.name;
+        EXPECT_EQ(g_plantOffsets[4].m_x, 1.5f) << refusal.name;
+        EXPECT_EQ(g_plantOffsets[4].m_z, -2.0f) << refusal.name;
+        EXPECT_EQ(g_settings.m_fogDensity, tank.m_fogDensity) << refusal.name;
+        EXPECT_EQ(g_settings.m_bubbleSpeed, tank.m_bubbleSpeed) << refusal.name;
+        EXPECT_EQ(g_settings.m_backColor, tank.m_backColor) << refusal.name;
+        EXPECT_TRUE(fs::is_symlink(work + "/Tidelume.ini")) << refusal.name;
+        EXPECT_FALSE(fs::exists(m_dir + "/planted")) << refusal.name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 1) << refusal.name;
+        const std::string old = fs::exists(folder) ? folder : m_dir + "/moved/";
+        EXPECT_EQ(fixture::ReadText(old + "Tidelume.ini"), saved) << refusal.name;
+    }
 
     fs::current_path(cwd);
 }
