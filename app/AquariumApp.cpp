@@ -2,7 +2,6 @@
 
 #include "app/MainFrame.h"
 #include "platform/InstanceLock.h"
-#include "platform/ShaderCacheSeed.h"
 #include "platform/StartupHeap.h"
 
 #include <clocale>
@@ -10,12 +9,10 @@
 #include <wx/display.h>
 #include <cstdio>
 
-// Made before the toolkit starts (and with it the graphics driver): its heap
-// comes from the start-up heap, and the driver finds its shader cache seeded.
+// Made before the toolkit starts, so that its heap comes from the start-up heap.
 CAquariumApp::CAquariumApp()
 {
     BeginStartupHeap();
-    SeedDriverShaderCache(BuiltShaderCacheSeed(), DriverShaderCacheFolder());
 }
 
 bool CAquariumApp::InitInstance()
