@@ -2,18 +2,11 @@
 
 #include "app/MainFrame.h"
 #include "platform/InstanceLock.h"
-#include "platform/StartupHeap.h"
 
 #include <clocale>
 #include <cstdlib>
 #include <wx/display.h>
 #include <cstdio>
-
-// Made before the toolkit starts, so that its heap comes from the start-up heap.
-CAquariumApp::CAquariumApp()
-{
-    BeginStartupHeap();
-}
 
 bool CAquariumApp::InitInstance()
 {

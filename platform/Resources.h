@@ -14,7 +14,3 @@ extern const EmbeddedResource g_embeddedResources[];
 
 // Finds the resource of the given type and integer id; null when absent.
 const EmbeddedResource* FindEmbeddedResource(const char* type, int id);
-
-// Unmaps the resident pages of every resource (they stay in the program
-// file and come back on the next read): most are read once, at start-up.
-void DropEmbeddedResourcePages();
