@@ -10,6 +10,7 @@
 #include "ui/FishSettingsDlg.h"
 #include "ui/MusicSettingsDlg.h"
 #include "ui/PlantsSettingsDlg.h"
+#include "platform/HeapTrim.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 
@@ -27,6 +28,9 @@ unsigned char g_ownBackgroundActive = 0;
 int g_ambientRestartPending = 1;
 
 namespace {
+
+// Five seconds in: the help overlay has gone and the still images are made.
+constexpr long kSettledFrames = 125;
 
 int LargestPowerOfTwoNotAbove(int size)
 {
@@ -234,6 +238,11 @@ void CAquariumView::OnDestroy()
 void CAquariumView::OnTimer(int)
 {
     RenderFrame();
+    // Once start-up has settled, after a frame is shown.
+    if (!m_startupHeapTrimmed && m_framesRendered >= kSettledFrames) {
+        m_startupHeapTrimmed = true;
+        TrimHeapInBackground();
+    }
     if (g_ownMusicPlaying) {
         g_ambientRestartPending = 1;
         StopLoopingSound();
