@@ -2,22 +2,12 @@
 
 #include "app/MainFrame.h"
 #include "platform/InstanceLock.h"
-#include "platform/ShaderCacheSeed.h"
-#include "platform/StartupHeap.h"
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <wx/display.h>
-
-// Made before the toolkit starts (and with it the graphics driver): its heap
-// comes from the start-up heap, and the driver finds its shader cache seeded.
-CAquariumApp::CAquariumApp()
-{
-    BeginStartupHeap();
-    SeedDriverShaderCache(BuiltShaderCacheSeed(), DriverShaderCacheFolder());
-}
 
 bool CAquariumApp::InitInstance()
 {

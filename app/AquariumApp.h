@@ -3,7 +3,6 @@
 
 class CAquariumApp : public wxApp {
 public:
-    CAquariumApp();
     bool OnInit() override { return InitInstance(); }
     bool InitInstance();
 };

@@ -10,10 +10,9 @@
 #include "ui/FishSettingsDlg.h"
 #include "ui/MusicSettingsDlg.h"
 #include "ui/PlantsSettingsDlg.h"
-#include "platform/MemoryRelease.h"
+#include "platform/HeapTrim.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
-#include "platform/StartupHeap.h"
 
 #include <GL/glu.h>
 #include <cctype>
@@ -34,9 +33,6 @@ namespace {
 
 // Five seconds in: the help overlay has gone and the still images are made.
 constexpr long kSettledFrames = 125;
-// Free memory left in the heap for the frames that follow.
-constexpr size_t kKeepFreeBytes = 4 * 1024 * 1024;
-CMemoryRelease g_memoryRelease;
 
 int LargestPowerOfTwoNotAbove(int size)
 {
@@ -262,15 +258,10 @@ void CAquariumView::OnDestroy()
 void CAquariumView::OnTimer(int)
 {
     RenderFrame();
-    // Once start-up has settled, after a frame is shown: what only start-up
-    // needed goes back, a little at a time.
-    if (m_framesRendered >= kSettledFrames) {
-        if (!g_memoryRelease.Started()) {
-            EndStartupHeap();
-            g_memoryRelease.Start(kKeepFreeBytes);
-        } else {
-            g_memoryRelease.Poll();
-        }
+    // Once start-up has settled, after a frame is shown.
+    if (!m_startupHeapTrimmed && m_framesRendered >= kSettledFrames) {
+        m_startupHeapTrimmed = true;
+        TrimHeapInBackground();
     }
     if (g_ownMusicPlaying) {
         g_ambientRestartPending = 1;

@@ -254,4 +254,5 @@ private:
     CGLWindow* m_pDC = nullptr;
     bool m_destroyed = false;
     long m_framesRendered = 0;
+    bool m_startupHeapTrimmed = false;
 };

@@ -1,7 +1,6 @@
 // Help overlay and outline text.
 #include "app/AquariumView.h"
 #include "platform/OutlineFont.h"
-#include "platform/Resources.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -16,8 +15,6 @@ constexpr int kHelpFrames = 100;
 
 // Glyph lists are compiled as characters are first printed.
 COutlineFontLists g_outlineFont;
-// Set once the embedded resources' pages have been given back.
-bool g_resourcePagesDropped = false;
 
 struct HelpLine {
     float dx;
@@ -90,16 +87,8 @@ bool CAquariumView::CountHelpFrame()
 
 void CAquariumView::DrawHelpOverlay()
 {
-    if (!CountHelpFrame()) {
-        if (!g_resourcePagesDropped) {
-            // By the time the start-up overlay first hides, the built-in
-            // pictures and meshes have been read: their pages need not stay
-            // mapped (a later read maps them again from the program file).
-            DropEmbeddedResourcePages();
-            g_resourcePagesDropped = true;
-        }
+    if (!CountHelpFrame())
         return;
-    }
     for (const HelpLine& line : kHelpLines) {
         glPushMatrix();
         glTranslatef(g_eyePosition[0] + line.dx, g_eyePosition[1] + line.dy,

@@ -10,10 +10,6 @@
 #                       is not counted: the driver's shader cache (kept under
 #                       XDG_CACHE_HOME) is then warm, as on every start after a
 #                       user's first; by default each run is a first start
-#   STARTUP_SEED=none   the program runs from a folder without the build's
-#                       seed of the driver's shader cache (BUILD_DIR/shader-seed,
-#                       tools/seed_shader_cache.sh): a first start then compiles
-#                       every shader variant
 set -euo pipefail
 BUILD=${1:-build}
 RUNS=${2:-9}
@@ -23,13 +19,11 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 ${SIZE}x24" "$0" "$BUILD" "$RUNS" "$SIZE"
 fi
 BIN=${TIDELUME_BIN:-$BUILD/tidelume}
+# The driver's cache is the one under each run's XDG_CACHE_HOME, never one
+# named elsewhere in the caller's environment.
+unset MESA_SHADER_CACHE_DIR MESA_GLSL_CACHE_DIR MESA_SHADER_CACHE_DISABLE MESA_GLSL_CACHE_DISABLE
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ "${STARTUP_SEED:-}" = none ]; then
-  mkdir "$work/bin"
-  cp "$BIN" "$work/bin/tidelume"
-  BIN=$work/bin/tidelume
-fi
 SHIM=$(cd "$BUILD" && pwd)/libtidelume_first_swap.so
 [ -f "$SHIM" ] || { echo "missing $SHIM (build the tidelume_first_swap target)" >&2; exit 1; }
 times=()
@@ -63,6 +57,6 @@ report() {
   sorted=($(printf '%s\n' "${@:2}" | sort -n))
   echo "$1: median ${sorted[$((RUNS / 2))]} ms, min ${sorted[0]} ms, max ${sorted[$((RUNS - 1))]} ms (${*:2})"
 }
-echo "first frame at ${SIZE} over $RUNS runs (shader cache: ${STARTUP_CACHE:-cold}, seed: ${STARTUP_SEED:-from the build})"
+echo "first frame at ${SIZE} over $RUNS runs (shader cache: ${STARTUP_CACHE:-cold})"
 report "  from exec to first swap (wall clock)" "${times[@]}"
 report "  CPU time used by then (all threads)" "${cpus[@]}"

@@ -46,7 +46,3 @@ private:
     bool m_ok;
     bool m_ended = false;
 };
-
-// Unmaps the resident pages of every resource (they stay in the program
-// file and come back on the next read): most are read once, at start-up.
-void DropEmbeddedResourcePages();
