@@ -248,7 +248,8 @@ TEST_F(RenderPiecesGL, ThePickAnswersAsTheSelectionModeDoes)
                 const float at[3] = {m.x, m.y, m.z};
                 const bool expected =
                     SelectionPassHits(vertical ? DrawVerticalMarker : DrawHorizontalMarker, at, 15.0, mx, my);
-                ASSERT_EQ(StripUnderCursor(m, vertical, mx, my), expected)
+                const CPickRegion region(mx, my, kStripPickWindow);
+                ASSERT_EQ(StripUnderCursor(region, m, vertical), expected)
                     << "camera " << camera << " at " << mx << "," << my << " strip " << i;
                 hits += expected;
                 ++compared;
