@@ -135,7 +135,9 @@ public:
     // changed: every image is made anew.
     void InvalidateStillImages() { ++m_stillGeneration; }
     void DrawBackdrop();
-    void DrawToolMarks(bool resolveClick);
+    // The Feed Fish tool's strips; a click is resolved only by the frame's
+    // own pass (`full`), never by the shadow pass.
+    void DrawToolMarks(bool full);
     TankBounds Bounds() const;
     void LoadSettings();
 

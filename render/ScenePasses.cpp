@@ -350,17 +350,18 @@ void CAquariumView::DrawFishAndEffects(bool full)
     glPopMatrix();
 }
 
-void CAquariumView::DrawToolMarks(bool resolveClick)
+void CAquariumView::DrawToolMarks(bool full)
 {
     if (m_currentTool != ID_FEED_FISH)
         return;
     // The strips are drawn with zero alpha so that the alpha test drops them;
     // that relies on the last fish texture having no alpha of its own, so the
     // colour writes are masked as well: they are pick targets, never pictures.
-    GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
-    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     DrawFeedToolMarks(m_pickMarkersX, m_pickMarkersY, Bounds(), m_mouseX, m_mouseY, m_feedClick,
-                      m_foodDrops, 10, resolveClick);
-    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+                      m_foodDrops, 10, full);
+    // Back as the pass had them, known without reading them back: the
+    // frame's own pass writes colour, the shadow pass only depth.
+    const GLboolean colour = full ? GL_TRUE : GL_FALSE;
+    glColorMask(colour, colour, colour, colour);
 }
