@@ -29,7 +29,6 @@ public:
         void Add(const float* v, int n);
         bool operator==(const Key& other) const;
         bool operator!=(const Key& other) const { return !(*this == other); }
-        int Size() const { return m_size; }
         bool Overflowed() const { return m_overflow; }
 
     private:
@@ -45,8 +44,9 @@ public:
 
     // Draws the run through `draw`, or lays down its image. A run whose key
     // changed draws directly; once its key holds for a second frame its
-    // image is made (drawn off screen, then laid down) and used from then on.
-    // Call it as the scene draws: blending source alpha over one minus source
+    // image is made (drawn off screen, then laid down) and used from then on:
+    // by then what a change leaves in GL for the frame after (the fog, the
+    // last normal drawn) has reached the run. Call it as the scene draws: blending source alpha over one minus source
     // alpha, depth test on, every channel and the depth written, into the
     // window's framebuffer with the viewport NewFrame was given.
     template <class Draw>
