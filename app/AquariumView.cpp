@@ -296,8 +296,14 @@ void CAquariumView::RenderFrame()
     MakeFloorTexture(m_backgroundTextures, g_settings.m_background);
     glViewport(0, 0, w, h);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    CStaticLayer::NewFrame();
+    CStaticLayer::NewFrame(w, h);
     DrawHelpOverlay();
+    // Shown or not, as drawn this frame: the text leaves the normal the floor
+    // is lit by.
+    if (m_showHelp != m_helpShown) {
+        m_helpShown = m_showHelp;
+        InvalidateStillImages();
+    }
     RenderScene(true);
     glFinish();
     m_pDC->Present();
@@ -316,6 +322,9 @@ void CAquariumView::OnSize(int cx, int cy)
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
     }
+    // The drawable is reshaped and the shadow pass runs: the still images are
+    // made anew rather than trusted across it.
+    InvalidateStillImages();
     const int previous[2] = {g_shadowMapSize[0], g_shadowMapSize[1]};
     g_windowSize[0] = cx;
     g_windowSize[1] = cy;

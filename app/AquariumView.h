@@ -128,8 +128,17 @@ public:
     void BuildDecorationLists();
     void BuildUnshownDecorations();
     void ApplyTint();
+    // Sets the fog for a pass from the settings.
+    void SetFogDensity();
+    // The inputs every still run's picture shares (see m_stillGeneration).
+    CStaticLayer::Key StillKey() const;
+    // Something that changes what the still runs are drawn over or after has
+    // changed: every image is made anew.
+    void InvalidateStillImages() { ++m_stillGeneration; }
     void DrawBackdrop();
-    void DrawToolMarks(bool resolveClick);
+    // The Feed Fish tool's strips; a click is resolved only by the frame's
+    // own pass (`full`), never by the shadow pass.
+    void DrawToolMarks(bool full);
     TankBounds Bounds() const;
     void LoadSettings();
 
@@ -195,6 +204,21 @@ public:
     CStaticLayer m_decorationLayer;
     CStaticLayer m_twigLayer;
     CStaticLayer m_frozenLayer;
+    // Besides the settings each run reads, a run's picture depends on state
+    // the frame leaves in GL: the floor sets no normal of its own, so it is
+    // lit by the last one drawn before it (the help text's this frame, else
+    // the last fish's or plant's of the frame before). Whatever changes which
+    // of them are drawn (a fish or plant switch, the help text, whether the
+    // floor and plants show, the window's size) counts up this generation.
+    unsigned m_stillGeneration = 0;
+    bool m_helpShown = false;
+    bool m_stillRunsShown = false;
+    // The fog density last set into GL (-1: none yet): the floor is drawn
+    // before a frame sets its fog.
+    int m_fogInGL = -1;
+    // The plant tint last set, when ApplyTint set one.
+    bool m_tintSet = false;
+    RGBColor m_tint;
     CAnemonePlant m_anemonePlant;
     CLeafBedPlant m_leafBedPlant;
     // Decorations that are built and compiled but never shown. They are made

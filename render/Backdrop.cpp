@@ -89,11 +89,12 @@ int ComputeBackdrop(const SharedSettings& settings, ColorPhase& phase, float* pu
     return n;
 }
 
-void ApplyPlantTint(const SharedSettings& settings)
+bool ApplyPlantTint(const SharedSettings& settings, RGBColor* tint)
 {
-    RGBColor tint;
-    if (ComputeTint(settings, s_tintPhase, &g_frontPhase, &tint))
-        gls::Color3f(tint.r, tint.g, tint.b);
+    if (!ComputeTint(settings, s_tintPhase, &g_frontPhase, tint))
+        return false;
+    gls::Color3f(tint->r, tint->g, tint->b);
+    return true;
 }
 
 void DrawBackdropQuads(const SharedSettings& settings, const TankBounds& bounds)

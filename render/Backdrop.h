@@ -49,9 +49,9 @@ int ComputeBackdrop(const SharedSettings& settings, ColorPhase& phase, float* pu
                     BackdropQuad quads[3]);
 
 // The GL side, with the process-wide phases. ApplyPlantTint sets the current
-// colour (or leaves it) before the first plant; DrawBackdropQuads draws the
-// quad in the plane z = 3 * zBack over x 2*xMin..2*xMax and y
-// 3*yBottom..3*yTop, selecting texture unit 0 with 2-D texturing off, and
-// leaves the current colour white.
-void ApplyPlantTint(const SharedSettings& settings);
+// colour before the first plant and gives it in *tint, or leaves it and
+// returns false; DrawBackdropQuads draws the quad in the plane z = 3 * zBack
+// over x 2*xMin..2*xMax and y 3*yBottom..3*yTop, selecting texture unit 0
+// with 2-D texturing off, and leaves the current colour white.
+bool ApplyPlantTint(const SharedSettings& settings, RGBColor* tint);
 void DrawBackdropQuads(const SharedSettings& settings, const TankBounds& bounds);

@@ -25,10 +25,10 @@ float Coordinate(const PickMarker& m, int axis)
     return axis == 0 ? m.x : m.y;
 }
 
-float PickAlong(const PickMarker* markers, int count, bool vertical, int mouseX, int mouseY)
+float PickAlong(const CPickRegion& region, const PickMarker* markers, int count, bool vertical)
 {
     return FirstStripHit(markers, count, vertical ? 0 : 1, [&](const PickMarker& m) {
-        return StripUnderCursor(m, vertical, mouseX, mouseY);
+        return StripUnderCursor(region, m, vertical);
     });
 }
 
@@ -154,25 +154,31 @@ CPickRegion::CPickRegion(int mouseX, int mouseY, double window)
     glGetDoublev(GL_PROJECTION_MATRIX, m_projection);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
+    glGetFloatv(GL_MODELVIEW_MATRIX, m_modelview);
 }
 
 bool CPickRegion::Hits(const float quad[4][3], const float at[3]) const
 {
     if (m_empty)
         return false;
-    // The pass's modelview as GL makes it, read back without drawing anything.
-    GLdouble modelview[16];
-    glPushMatrix();
-    glTranslatef(at[0], at[1], at[2]);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glPopMatrix();
+    // The pass's modelview as glTranslatef makes it: the last column becomes
+    // m0 x + m4 y + m8 z + m12 (and so on down), in single precision and in
+    // this order, so that a strip on a pixel's edge is picked as the driver
+    // picks it.
+    double modelview[16];
+    for (int i = 0; i < 12; ++i)
+        modelview[i] = m_modelview[i];
+    for (int r = 0; r < 4; ++r) {
+        const float* m = m_modelview;
+        modelview[12 + r] = m[r] * at[0] + m[4 + r] * at[1] + m[8 + r] * at[2] + m[12 + r];
+    }
     return QuadInClipVolume(quad, modelview, m_projection);
 }
 
-bool StripUnderCursor(const PickMarker& marker, bool vertical, int mouseX, int mouseY)
+bool StripUnderCursor(const CPickRegion& region, const PickMarker& marker, bool vertical)
 {
     const float at[3] = {marker.x, marker.y, marker.z};
-    return CPickRegion(mouseX, mouseY, 15.0).Hits(vertical ? kVerticalMarkerQuad : kHorizontalMarkerQuad, at);
+    return region.Hits(vertical ? kVerticalMarkerQuad : kHorizontalMarkerQuad, at);
 }
 
 bool QuadInClipVolume(const float quad[4][3], const double modelview[16], const double projection[16])
@@ -243,8 +249,9 @@ void DrawFeedToolMarks(PickMarker xs[kVerticalMarkers], PickMarker ys[kHorizonta
         gls::PopMatrix();
     }
     if (feedClick && resolveClick) {
-        const float x = PickAlong(xs, kVerticalMarkers, true, mouseX, mouseY);
-        const float y = PickAlong(ys, kHorizontalMarkers, false, mouseX, mouseY);
+        const CPickRegion region(mouseX, mouseY, kStripPickWindow);
+        const float x = PickAlong(region, xs, kVerticalMarkers, true);
+        const float y = PickAlong(region, ys, kHorizontalMarkers, false);
         ResolveFeedClick(x, y, bounds, feedClick, drops, dropCount);
     }
     if (draw)

@@ -70,23 +70,29 @@ void DrawHorizontalMarker();
 // switching the driver into selection mode at every click kept megabytes in
 // it for good. The pass's projection is a `window` x `window` pixel pick
 // region about the cursor (y from the top of the viewport) over a 45-degree
-// perspective of the viewport's aspect, depth 0.1 to 1000; it is read from GL
-// once, when the region is made.
+// perspective of the viewport's aspect, depth 0.1 to 1000. It and the
+// modelview are read from GL once, when the region is made: one region
+// answers for every strip or fish of a click.
 class CPickRegion {
 public:
     CPickRegion(int mouseX, int mouseY, double window);
 
     // Whether the pass would report a hit for `quad` drawn after translating
-    // the current modelview to `at`.
+    // the modelview the region was made under to `at`.
     bool Hits(const float quad[4][3], const float at[3]) const;
 
 private:
     bool m_empty = true; // a viewport without area picks nothing
     double m_projection[16] = {};
+    // As GL keeps it, in single precision.
+    float m_modelview[16] = {};
 };
 
-// Whether a strip is under the cursor: a pass with a 15 x 15 pick region.
-bool StripUnderCursor(const PickMarker& marker, bool vertical, int mouseX, int mouseY);
+// The food pick's region: 15 x 15 pixels about the cursor.
+constexpr double kStripPickWindow = 15.0;
+
+// Whether a strip is under the cursor of `region`.
+bool StripUnderCursor(const CPickRegion& region, const PickMarker& marker, bool vertical);
 
 // GL selection's test: whether any part of the quad (object coordinates)
 // lies in the clip volume under the two matrices (column-major).

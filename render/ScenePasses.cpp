@@ -28,20 +28,39 @@ void DrawOneFish(Fish& fish, long)
     fish.Draw();
 }
 
-void SetFogDensity()
+} // namespace
+
+void CAquariumView::SetFogDensity()
 {
     glDisable(GL_FOG);
     glFogf(GL_FOG_DENSITY, g_settings.m_fogDensity * 0.0005f);
     // At density 0 the fog leaves every colour as it is: no work for it.
     if (g_settings.m_fogDensity > 0)
         glEnable(GL_FOG);
+    m_fogInGL = g_settings.m_fogDensity;
 }
 
-} // namespace
+CStaticLayer::Key CAquariumView::StillKey() const
+{
+    CStaticLayer::Key key;
+    key.Add(m_stillGeneration);
+    key.Add(m_zoom); // the camera; the layer adds the viewport
+    // The floor's relief and picture; the pebbles follow the style too.
+    key.Add(g_settings.m_background);
+    key.Add(m_fogInGL);
+    return key;
+}
 
 void CAquariumView::RenderScene(bool full)
 {
     if (full) {
+        // Whether the floor and plants show changes what the next frame's
+        // floor is drawn after.
+        const bool stillRuns = g_settings.m_showTerrain && !g_ownBackgroundActive;
+        if (stillRuns != m_stillRunsShown) {
+            m_stillRunsShown = stillRuns;
+            InvalidateStillImages();
+        }
         glPushMatrix();
         glColor3f(1.0f, 1.0f, 1.0f);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -54,9 +73,8 @@ void CAquariumView::RenderScene(bool full)
         const int background = g_settings.m_background;
         if (g_settings.m_showTerrain && background >= 0 && background <= 3)
             glBindTexture(GL_TEXTURE_2D, m_backgroundTextures[background]);
-        if (g_settings.m_showTerrain && !g_ownBackgroundActive) {
-            CStaticLayer::Key key;
-            key.Add(static_cast<float>(background));
+        if (stillRuns) {
+            CStaticLayer::Key key = StillKey();
             key.Add(m_tankYBottom);
             m_floorLayer.Show(key, [&] {
                 glPushMatrix();
@@ -82,7 +100,7 @@ void CAquariumView::RenderScene(bool full)
 
 void CAquariumView::ApplyTint()
 {
-    ApplyPlantTint(g_settings);
+    m_tintSet = ApplyPlantTint(g_settings, &m_tint);
 }
 
 void CAquariumView::DrawBackdrop()
@@ -92,6 +110,14 @@ void CAquariumView::DrawBackdrop()
 
 void CAquariumView::DrawPlants()
 {
+    // A plant switched on or off changes what the still runs are drawn
+    // after, and what the floor is lit by in the next frame.
+    for (bool& changed : g_settings.m_plantChanged) {
+        if (changed) {
+            changed = false;
+            InvalidateStillImages();
+        }
+    }
     glPushMatrix();
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_TEXTURE_2D);
@@ -123,9 +149,20 @@ void CAquariumView::DrawPlants()
             glBindTexture(GL_TEXTURE_2D, texture);
         instances(kind, transformAndDraw);
     };
-    // What places a row's instances, for the key of a static layer.
+    // The key of a still run of plants: what every run shares, the colour
+    // the plants are drawn in, and what places each row's instances.
+    auto plantsKey = [&] {
+        CStaticLayer::Key key = StillKey();
+        key.Add(m_tintSet ? 1 : 0);
+        if (m_tintSet) {
+            key.Add(m_tint.r);
+            key.Add(m_tint.g);
+            key.Add(m_tint.b);
+        }
+        return key;
+    };
     auto placement = [&](CStaticLayer::Key& key, int kind, const float* position) {
-        key.Add(static_cast<float>(g_settings.m_plantCount[kind]));
+        key.Add(g_settings.m_plantCount[kind]);
         key.Add(g_plantOffsets[kind].m_x);
         key.Add(g_plantOffsets[kind].m_y);
         if (position)
@@ -184,7 +221,7 @@ void CAquariumView::DrawPlants()
             });
         }
         if (variant == 1) {
-            CStaticLayer::Key key;
+            CStaticLayer::Key key = plantsKey();
             key.Add(yb);
             key.Add(zb);
             placement(key, 9, m_decorationClusterPos);
@@ -197,7 +234,7 @@ void CAquariumView::DrawPlants()
             });
         }
     }
-    CStaticLayer::Key twigKey;
+    CStaticLayer::Key twigKey = plantsKey();
     twigKey.Add(yb);
     twigKey.Add(zb);
     placement(twigKey, 12, m_twigClusterPos);
@@ -213,11 +250,10 @@ void CAquariumView::DrawPlants()
         glTranslatef(p[0] + 60.2f + oX, yb - 2 + p[1] + 5 + oY, zb + p[2] + 18 + 10);
         m_anemonePlant.Draw();
     });
-    CStaticLayer::Key frozenKey;
+    CStaticLayer::Key frozenKey = plantsKey();
     placement(frozenKey, 14, nullptr);
     placement(frozenKey, 15, nullptr);
     placement(frozenKey, 16, nullptr);
-    frozenKey.Add(static_cast<float>(g_settings.m_background));
     m_frozenLayer.Show(frozenKey, [&] {
         plant(14, cao[0], true, [&](float oX, float oY) {
             glTranslatef(24 + oX, 1 + oY, -8.0f);
@@ -262,6 +298,8 @@ void CAquariumView::DrawFishAndEffects(bool full)
         if (g_settings.m_fishChanged[species]) {
             g_settings.m_fishChanged[species] = false;
             SetFishCount(species, g_settings.m_fishCount[species]);
+            // The last fish drawn leaves the normal the floor is lit by.
+            InvalidateStillImages();
         }
     }
     for (int species = 0; species < 25; ++species) {
@@ -312,17 +350,18 @@ void CAquariumView::DrawFishAndEffects(bool full)
     glPopMatrix();
 }
 
-void CAquariumView::DrawToolMarks(bool resolveClick)
+void CAquariumView::DrawToolMarks(bool full)
 {
     if (m_currentTool != ID_FEED_FISH)
         return;
     // The strips are drawn with zero alpha so that the alpha test drops them;
     // that relies on the last fish texture having no alpha of its own, so the
     // colour writes are masked as well: they are pick targets, never pictures.
-    GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
-    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     DrawFeedToolMarks(m_pickMarkersX, m_pickMarkersY, Bounds(), m_mouseX, m_mouseY, m_feedClick,
-                      m_foodDrops, 10, resolveClick);
-    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+                      m_foodDrops, 10, full);
+    // Back as the pass had them, known without reading them back: the
+    // frame's own pass writes colour, the shadow pass only depth.
+    const GLboolean colour = full ? GL_TRUE : GL_FALSE;
+    glColorMask(colour, colour, colour, colour);
 }

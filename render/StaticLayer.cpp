@@ -10,6 +10,8 @@ GLuint s_program = 0;
 GLint s_originUniform = -1;
 bool s_programFailed = false;
 int s_buildsThisFrame = 0;
+int s_frameWidth = 0;
+int s_frameHeight = 0;
 
 // Texture units of the fixed pipeline the scene uses; the image's own two
 // textures sit on units above them so nothing the scene binds is touched.
@@ -128,21 +130,31 @@ struct Scratch {
 };
 
 Scratch s_scratch;
-GLint s_buildViewport[4] = {};
-GLint s_savedBlend[4] = {};
 GLint s_savedActiveUnit = GL_TEXTURE0;
 
 } // namespace
 
 // ---- key ------------------------------------------------------------------------
 
-void CStaticLayer::Key::Add(float v)
+void CStaticLayer::Key::Add(unsigned v)
 {
     if (m_size >= kCapacity) {
         m_overflow = true;
         return;
     }
     m_values[m_size++] = v;
+}
+
+void CStaticLayer::Key::Add(int v)
+{
+    Add(static_cast<unsigned>(v));
+}
+
+void CStaticLayer::Key::Add(float v)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    Add(static_cast<unsigned>(bits));
 }
 
 void CStaticLayer::Key::Add(const float* v, int n)
@@ -154,7 +166,7 @@ void CStaticLayer::Key::Add(const float* v, int n)
 bool CStaticLayer::Key::operator==(const Key& other) const
 {
     return m_size == other.m_size && m_overflow == other.m_overflow &&
-           std::memcmp(m_values, other.m_values, sizeof(float) * static_cast<size_t>(m_size)) == 0;
+           std::memcmp(m_values, other.m_values, sizeof(m_values[0]) * static_cast<size_t>(m_size)) == 0;
 }
 
 // ---- layer ----------------------------------------------------------------------
@@ -169,9 +181,11 @@ bool CStaticLayer::Enabled()
     return s_enabled;
 }
 
-void CStaticLayer::NewFrame()
+void CStaticLayer::NewFrame(int width, int height)
 {
     s_buildsThisFrame = 0;
+    s_frameWidth = width;
+    s_frameHeight = height;
 }
 
 CStaticLayer::~CStaticLayer() = default;
@@ -245,57 +259,9 @@ CStaticLayer::Step CStaticLayer::Begin(Key& key)
 {
     if (!s_enabled)
         return Step::Direct;
-
-    GLfloat m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    key.Add(m, 16);
-    glGetFloatv(GL_PROJECTION_MATRIX, m);
-    key.Add(m, 16);
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    for (GLint v : viewport)
-        key.Add(static_cast<float>(v));
-    glGetFloatv(GL_FOG_DENSITY, m);
-    key.Add(m[0]);
-    key.Add(glIsEnabled(GL_FOG) ? 1.0f : 0.0f);
-    key.Add(glIsEnabled(GL_LIGHTING) ? 1.0f : 0.0f);
-    key.Add(glIsEnabled(GL_ALPHA_TEST) ? 1.0f : 0.0f);
-    GLint blend[4] = {};
-    glGetIntegerv(GL_BLEND_SRC_RGB, &blend[0]);
-    glGetIntegerv(GL_BLEND_DST_RGB, &blend[1]);
-    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blend[2]);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &blend[3]);
-    ExitState entry;
-    ReadExitState(entry);
-    key.Add(entry.colour, 4);
-    key.Add(entry.normal, 3);
-    key.Add(static_cast<float>(entry.activeUnit));
-    for (int u = 0; u < kSceneUnits; ++u) {
-        key.Add(entry.texCoords[u], 4);
-        key.Add(static_cast<float>(entry.bindings[u]));
-        key.Add(entry.textured[u] ? 1.0f : 0.0f);
-        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + u));
-        key.Add(glIsEnabled(GL_TEXTURE_GEN_S) ? 1.0f : 0.0f);
-        GLint mode = 0;
-        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
-        key.Add(static_cast<float>(mode));
-    }
-    glActiveTexture(static_cast<GLenum>(entry.activeUnit));
-
-    // The image is only the run's own colour over its coverage when the run
-    // blends as the scene does and writes every channel and its depth.
-    GLboolean colourMask[4] = {GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE};
-    glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
-    GLboolean depthMask = GL_FALSE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-    const bool suitable = !key.Overflowed() && glIsEnabled(GL_BLEND) &&
-                          glIsEnabled(GL_DEPTH_TEST) && blend[0] == GL_SRC_ALPHA &&
-                          blend[1] == GL_ONE_MINUS_SRC_ALPHA && colourMask[0] && colourMask[1] &&
-                          colourMask[2] && depthMask && framebuffer == 0 &&
-                          !glIsEnabled(GL_STENCIL_TEST) && viewport[2] > 0 && viewport[3] > 0;
-    if (!suitable) {
+    key.Add(s_frameWidth);
+    key.Add(s_frameHeight);
+    if (key.Overflowed() || s_frameWidth <= 0 || s_frameHeight <= 0) {
         m_haveLastKey = false;
         return Step::Direct;
     }
@@ -313,8 +279,9 @@ CStaticLayer::Step CStaticLayer::Begin(Key& key)
         return Step::Direct;
     ++s_buildsThisFrame;
 
-    const int width = viewport[0] + viewport[2];
-    const int height = viewport[1] + viewport[3];
+    // What is read back here is read once per image made, never per frame.
+    const int width = s_frameWidth;
+    const int height = s_frameHeight;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &s_savedActiveUnit);
     glActiveTexture(kColourUnit);
     if (!s_scratch.Make(width, height)) {
@@ -325,8 +292,12 @@ CStaticLayer::Step CStaticLayer::Begin(Key& key)
         return Step::Direct;
     }
     glActiveTexture(static_cast<GLenum>(s_savedActiveUnit));
-    std::memcpy(s_buildViewport, viewport, sizeof viewport);
-    std::memcpy(s_savedBlend, blend, sizeof blend);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &m_blend[0]);
+    glGetIntegerv(GL_BLEND_DST_RGB, &m_blend[1]);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &m_blend[2]);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &m_blend[3]);
+    m_smooth = glIsEnabled(GL_POLYGON_SMOOTH);
+    m_cull = glIsEnabled(GL_CULL_FACE);
 
     GLfloat clearColour[4];
     GLfloat clearDepth = 1.0f;
@@ -349,12 +320,12 @@ CStaticLayer::Step CStaticLayer::Begin(Key& key)
 void CStaticLayer::EndBuild()
 {
     ReadExitState(m_exit);
-    glBlendFuncSeparate(static_cast<GLenum>(s_savedBlend[0]), static_cast<GLenum>(s_savedBlend[1]),
-                        static_cast<GLenum>(s_savedBlend[2]), static_cast<GLenum>(s_savedBlend[3]));
+    glBlendFuncSeparate(static_cast<GLenum>(m_blend[0]), static_cast<GLenum>(m_blend[1]),
+                        static_cast<GLenum>(m_blend[2]), static_cast<GLenum>(m_blend[3]));
 
     // Keep only the rectangle the run covers.
-    const int vx = s_buildViewport[0], vy = s_buildViewport[1];
-    const int vw = s_buildViewport[2], vh = s_buildViewport[3];
+    const int vx = 0, vy = 0;
+    const int vw = s_frameWidth, vh = s_frameHeight;
     std::vector<unsigned char> alpha(static_cast<size_t>(vw) * static_cast<size_t>(vh));
     GLint packAlignment = 4;
     glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
@@ -430,19 +401,12 @@ void CStaticLayer::Composite()
 {
     if (m_rect[2] <= 0 || m_rect[3] <= 0 || !s_program)
         return;
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    GLint active = GL_TEXTURE0;
-    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
-    GLint blend[4] = {};
-    glGetIntegerv(GL_BLEND_SRC_RGB, &blend[0]);
-    glGetIntegerv(GL_BLEND_DST_RGB, &blend[1]);
-    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blend[2]);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &blend[3]);
-    const GLboolean smooth = glIsEnabled(GL_POLYGON_SMOOTH);
-    const GLboolean cull = glIsEnabled(GL_CULL_FACE);
-    glDisable(GL_POLYGON_SMOOTH);
-    glDisable(GL_CULL_FACE);
+    // The state the run is drawn under is known from when the image was
+    // made (its key has held since): nothing is read back.
+    if (m_smooth)
+        glDisable(GL_POLYGON_SMOOTH);
+    if (m_cull)
+        glDisable(GL_CULL_FACE);
 
     glUseProgram(s_program);
     glUniform2i(s_originUniform, m_rect[0], m_rect[1]);
@@ -453,11 +417,11 @@ void CStaticLayer::Composite()
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     // The rectangle in normalised device coordinates.
-    const auto ndcX = [&](int x) {
-        return -1.0f + 2.0f * static_cast<float>(x - viewport[0]) / static_cast<float>(viewport[2]);
+    const auto ndcX = [](int x) {
+        return -1.0f + 2.0f * static_cast<float>(x) / static_cast<float>(s_frameWidth);
     };
-    const auto ndcY = [&](int y) {
-        return -1.0f + 2.0f * static_cast<float>(y - viewport[1]) / static_cast<float>(viewport[3]);
+    const auto ndcY = [](int y) {
+        return -1.0f + 2.0f * static_cast<float>(y) / static_cast<float>(s_frameHeight);
     };
     glBegin(GL_QUADS);
     for (size_t i = 0; i + 3 < m_runs.size(); i += 4) {
@@ -471,11 +435,11 @@ void CStaticLayer::Composite()
     glEnd();
 
     glUseProgram(0);
-    glBlendFuncSeparate(static_cast<GLenum>(blend[0]), static_cast<GLenum>(blend[1]),
-                        static_cast<GLenum>(blend[2]), static_cast<GLenum>(blend[3]));
-    glActiveTexture(static_cast<GLenum>(active));
-    if (smooth)
+    glBlendFuncSeparate(static_cast<GLenum>(m_blend[0]), static_cast<GLenum>(m_blend[1]),
+                        static_cast<GLenum>(m_blend[2]), static_cast<GLenum>(m_blend[3]));
+    glActiveTexture(static_cast<GLenum>(m_exit.activeUnit));
+    if (m_smooth)
         glEnable(GL_POLYGON_SMOOTH);
-    if (cull)
+    if (m_cull)
         glEnable(GL_CULL_FACE);
 }

@@ -12,25 +12,27 @@
 // interleave in depth with what was drawn before it.
 #include <GL/glew.h>
 
+#include <cstdint>
 #include <vector>
 
 class CStaticLayer {
 public:
-    // What the run's picture depends on besides the GL state the layer reads
-    // itself (viewport, matrices, current colour, normal and texture
-    // coordinate, fog, lighting, bound textures, blending).
+    // Everything the run's picture depends on, as the program's own values
+    // (never read back from GL): whatever changes how the run looks must
+    // change its key. The frame's size is added by the layer itself.
     class Key {
     public:
-        static constexpr int kCapacity = 160;
+        static constexpr int kCapacity = 32;
         void Add(float v);
+        void Add(int v);
+        void Add(unsigned v);
         void Add(const float* v, int n);
         bool operator==(const Key& other) const;
         bool operator!=(const Key& other) const { return !(*this == other); }
-        int Size() const { return m_size; }
         bool Overflowed() const { return m_overflow; }
 
     private:
-        float m_values[kCapacity] = {};
+        std::uint32_t m_values[kCapacity] = {};
         int m_size = 0;
         bool m_overflow = false;
     };
@@ -42,7 +44,11 @@ public:
 
     // Draws the run through `draw`, or lays down its image. A run whose key
     // changed draws directly; once its key holds for a second frame its
-    // image is made (drawn off screen, then laid down) and used from then on.
+    // image is made (drawn off screen, then laid down) and used from then on:
+    // by then what a change leaves in GL for the frame after (the fog, the
+    // last normal drawn) has reached the run. Call it as the scene draws: blending source alpha over one minus source
+    // alpha, depth test on, every channel and the depth written, into the
+    // window's framebuffer with the viewport NewFrame was given.
     template <class Draw>
     void Show(Key key, Draw&& draw)
     {
@@ -67,9 +73,10 @@ public:
     // context goes.
     static void ReleaseShared();
 
-    // A frame begins: at most one image is made per frame, so that a
-    // change (or the start) never costs one frame the making of them all.
-    static void NewFrame();
+    // A frame begins, drawn into a viewport of width x height pixels at the
+    // window's corner: at most one image is made per frame, so that a change
+    // (or the start) never costs one frame the making of them all.
+    static void NewFrame(int width, int height);
 
     // Off: every run draws directly (as when the driver lacks what the
     // layers need). Program-wide.
@@ -109,6 +116,11 @@ private:
     bool m_valid = false;
     int m_imagesMade = 0;
     ExitState m_exit;
+    // The blending and polygon modes the run is drawn under: laying the
+    // image down changes them, then puts these back.
+    GLint m_blend[4] = {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    bool m_smooth = false;
+    bool m_cull = false;
     GLuint m_colour = 0;
     GLuint m_depth = 0;
     // The image's place in window pixels: x, y, width, height.
@@ -116,7 +128,4 @@ private:
     // Runs of covered tiles, in window pixels (x0, y0, x1, y1 each): only
     // they are laid down, so the empty parts of the rectangle cost nothing.
     std::vector<int> m_runs;
-    // State saved while a build draws off screen.
-    GLint m_savedFramebuffer = 0;
-    GLfloat m_savedClearColour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -248,7 +248,8 @@ TEST_F(RenderPiecesGL, ThePickAnswersAsTheSelectionModeDoes)
                 const float at[3] = {m.x, m.y, m.z};
                 const bool expected =
                     SelectionPassHits(vertical ? DrawVerticalMarker : DrawHorizontalMarker, at, 15.0, mx, my);
-                ASSERT_EQ(StripUnderCursor(m, vertical, mx, my), expected)
+                const CPickRegion region(mx, my, kStripPickWindow);
+                ASSERT_EQ(StripUnderCursor(region, m, vertical), expected)
                     << "camera " << camera << " at " << mx << "," << my << " strip " << i;
                 hits += expected;
                 ++compared;
@@ -474,7 +475,7 @@ void Quad(float x0, float y0, float x1, float y1, float z)
 // it shows through the translucent one; the last passes in front of both.
 void DrawLayerFrame(CStaticLayer& layer, int frame, float runShift)
 {
-    CStaticLayer::NewFrame();
+    CStaticLayer::NewFrame(kWidth, kHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const float step = 0.5f * static_cast<float>(frame);
     glColor4f(0.9f, 0.1f, 0.1f, 0.7f);

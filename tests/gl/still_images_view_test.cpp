@@ -1,10 +1,13 @@
 // The tank's still runs (floor, clusters, frozen plants) under a real view:
 // each setting that changes what a run shows makes its image anew, and only
-// its own.
+// its own; what changes what the runs are drawn after (a dialog's fish or
+// plant switch, the help text, the window's size) makes them all anew; an
+// unchanged frame makes none.
 #include "app/MainFrame.h"
 #include "app/Settings.h"
 #include "tests/TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <wx/app.h>
@@ -55,7 +58,7 @@ Runs Remade(const Made& before, const Made& after)
 
 } // namespace
 
-TEST(StillImagesInTheTank, ASettingThatChangesARunMakesItsImageAnewAndOnlyItsOwn)
+TEST(StillImagesInTheTank, WhatChangesARunMakesItsImageAnewAndNothingElseDoes)
 {
     ASSERT_TRUE(EnsureWxApp());
     ScratchFolder home;
@@ -95,30 +98,60 @@ TEST(StillImagesInTheTank, ASettingThatChangesARunMakesItsImageAnewAndOnlyItsOwn
 
     // The runs a change leaves alone keep their image; the others are drawn
     // directly until the change has held for a frame, then made anew.
+    const Runs none{false, false, false, false};
     const struct {
         const char* what;
-        void (*change)();
+        std::function<void()> change;
         Runs kept; // in the frame of the change
-        bool floorFollows; // the floor is made anew a frame later
+        Runs remade;
     } cases[] = {
+        // First, so that the text's own end after its hundred frames falls
+        // in no other case.
+        {"the help text hidden", [&] { view.PreTranslateKeyDown(VK_F1); }, none, all},
         // The floor is drawn before a frame sets the fog: as drawn directly,
         // it takes the new density a frame later, and is made anew too.
-        {"fog", [] { g_settings.m_fogDensity += 20; }, {true, false, false, false}, true},
-        {"relief style", [] { g_settings.m_background = (g_settings.m_background + 1) % 4; },
-         // The frozen run holds the pebbles, whose stones follow the style;
-         // the clusters see the floor's picture left bound on unit 1.
-         {false, false, false, false}, false},
+        {"fog", [] { g_settings.m_fogDensity += 20; }, {true, false, false, false},
+         all},
+        {"relief style",
+         [] { g_settings.m_background = (g_settings.m_background + 1) % 4; },
+         // The frozen run holds the pebbles, whose stones follow the style.
+         none, all},
         {"a second decoration cluster", [] { g_settings.m_plantCount[9] = 2; },
-         {true, false, true, true}, false},
-        {"the twig cluster moved", [] { g_plantOffsets[12].m_x += 3.0f; }, {true, true, false, true},
-         false},
-        {"the pebbles off", [] { g_settings.m_plantCount[16] = 0; }, {true, true, true, false}, false},
-        {"a warm tint", [] {
+         {true, false, true, true}, {false, true, false, false}},
+        {"the twig cluster moved", [] { g_plantOffsets[12].m_x += 3.0f; },
+         {true, true, false, true}, {false, false, true, false}},
+        {"the pebbles off", [] { g_settings.m_plantCount[16] = 0; },
+         {true, true, true, false}, {false, false, false, true}},
+        {"a warm tint",
+         [] {
              g_settings.m_frontFixed = 1;
              g_settings.m_frontColor = 0x4080ff;
          },
          // The floor comes before the tint is applied.
-         {true, false, false, false}, false},
+         {true, false, false, false}, {false, true, true, true}},
+        {"the same aquarium settings published again",
+         [] { PublishAquariumSettings(g_settings); }, all, none},
+        // The switches are read after the floor is drawn; the fish after
+        // every run.
+        {"a plant switched on in the dialog",
+         [] {
+             int counts[kPlantKindCount];
+             for (int n = 0; n < kPlantKindCount; ++n)
+                 counts[n] = HoldPlantSwitch(g_settings.m_plantCount[n]);
+             counts[16] = 1;
+             PublishPlantCounts(counts);
+         },
+         {true, false, false, false}, all},
+        {"a fish added in the dialog",
+         [] {
+             int counts[kFishSpeciesCount] = {};
+             counts[3] = 1;
+             PublishFishCounts(counts);
+         },
+         all, all},
+        // As the toolkit calls it on a size event (yielding for a real one
+        // would let paints draw frames in between).
+        {"the window's size", [&] { view.OnSize(520, 330); }, none, all},
     };
     for (const auto& c : cases) {
         const Made before = ImagesMade(view);
@@ -128,14 +161,31 @@ TEST(StillImagesInTheTank, ASettingThatChangesARunMakesItsImageAnewAndOnlyItsOwn
         for (int i = 0; i < 8; ++i)
             view.OnTimer(kFrameTimer);
         EXPECT_EQ(WithImages(view), all) << c.what << ": the images come back";
-        const Runs remade{!c.kept.floor || c.floorFollows, !c.kept.decoration, !c.kept.twig,
-                          !c.kept.frozen};
-        EXPECT_EQ(Remade(before, ImagesMade(view)), remade) << c.what;
+        EXPECT_EQ(Remade(before, ImagesMade(view)), c.remade) << c.what;
     }
-    // Nothing changes: the images stay.
+
+    // A tint that runs gives the plants a new colour every frame: their runs
+    // are drawn directly while it runs; the floor keeps its image.
+    SharedSettings running = g_settings;
+    running.m_frontAutoGradient = 1;
+    running.m_lockFore = 0;
+    PublishAquariumSettings(running);
+    for (int i = 0; i < 4; ++i) {
+        view.OnTimer(kFrameTimer);
+        EXPECT_EQ(WithImages(view), (Runs{true, false, false, false})) << "frame " << i;
+    }
+    running.m_lockFore = 1;
+    PublishAquariumSettings(running);
+    for (int i = 0; i < 8; ++i)
+        view.OnTimer(kFrameTimer);
+    EXPECT_EQ(WithImages(view), all) << "a locked tint: the images come back";
+
+    // Nothing changes: the images stay, and none is made again.
+    const Made settled = ImagesMade(view);
     for (int i = 0; i < 3; ++i)
         view.OnTimer(kFrameTimer);
     EXPECT_EQ(WithImages(view), all);
+    EXPECT_EQ(Remade(settled, ImagesMade(view)), none);
     frame->Destroy();
     wxTheApp->ProcessPendingEvents();
 }
