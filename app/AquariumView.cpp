@@ -253,6 +253,10 @@ void CAquariumView::OnDestroy()
     m_pBackgroundDlg = nullptr;
     if (m_pDC)
         m_pDC->KillTimer(kFrameTimer);
+    // The ambient sound goes with the view: the mixer's thread would
+    // otherwise go on reading its samples while the process's clean-up
+    // frees them.
+    SoundClose();
 }
 
 void CAquariumView::OnTimer(int)
@@ -370,8 +374,6 @@ bool CAquariumView::OnCommand(int id)
         return true;
     case ID_EXIT:
         OnDestroy();
-        // No audio thread may outlive the process's own clean-up.
-        SoundClose();
         std::exit(0);
     default:
         return false;

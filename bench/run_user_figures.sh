@@ -68,21 +68,10 @@ display=$started
 start_display "${FIRST_DISPLAY:+$((FIRST_DISPLAY + 1))}" "$FRAME_SIZE"
 frame_display=$started
 
-# Memory: a later start (the driver's cache made by an uncounted first start
-# that showed its first frame), as every start after a user's first.
+# Memory: a user's first start (a later one, whose driver cache is made, ends
+# up within a megabyte of it).
 cache=$work/cache
 "$here/full_tank_settings.sh" "$cache"
-stamp=$work/first-swap
-DISPLAY=$display XDG_CACHE_HOME=$cache TIDELUME_NO_MESSAGE_BOXES=1 SDL_AUDIODRIVER=dummy \
-  FIRST_SWAP_FILE=$stamp LD_PRELOAD=$SHIM "$BUILD/tidelume" >/dev/null 2>&1 &
-cpid=$!
-for _ in $(seq 1 600); do
-  [ -s "$stamp" ] && break
-  kill -0 "$cpid" 2>/dev/null || break
-  sleep 0.05
-done
-kill "$cpid" 2>/dev/null; wait "$cpid" 2>/dev/null || true; cpid=""
-[ -s "$stamp" ] || { echo "the program showed no frame within 30 s" >&2; exit 1; }
 swaps=$work/swaps
 DISPLAY=$display XDG_CACHE_HOME=$cache TIDELUME_NO_MESSAGE_BOXES=1 SDL_AUDIODRIVER=dummy \
   SWAP_COUNT_FILE=$swaps LD_PRELOAD=$SHIM "$BUILD/tidelume" >/dev/null 2>&1 &
@@ -92,7 +81,7 @@ kill -0 "$cpid" 2>/dev/null || { echo "the program ended before the minute was o
 rollup=$(cat "/proc/$cpid/smaps_rollup")
 frames=$(tr -dc 0-9 <"$swaps" 2>/dev/null || echo 0)
 kill "$cpid" 2>/dev/null; wait "$cpid" 2>/dev/null || true; cpid=""
-echo "full tank at $SIZE, after $MEMORY_SECONDS s (a later start; /proc/PID/smaps_rollup):"
+echo "full tank at $SIZE, after $MEMORY_SECONDS s of a first start (/proc/PID/smaps_rollup):"
 for key in Anonymous Pss Rss; do
   awk -v k="$key:" '$1 == k { printf "  %-10s %6.1f MB\n", k, $2 / 1024 }' <<<"$rollup"
 done
