@@ -1,0 +1,11 @@
+#pragma once
+// Pixels decoded from a picture file: rows top first, `channels` bytes a pixel
+// (3: red, green, blue; 4: red, green, blue, alpha), no padding between rows.
+#include <vector>
+
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    std::vector<unsigned char> pixels;
+};
