@@ -375,10 +375,10 @@ inline std::vector<unsigned char> ManyBandsJpeg(int width, int height, int count
     return HandMadeJpeg(width, height, 3, true, scans);
 }
 
-// ---- the files of the hostile-user report ---------------------------------
+// ---- BMP --------------------------------------------------------------------
 
 // A BMP of a 40-byte info header with the given compression, palette and
-// pixel bytes, as the report built them.
+// pixel bytes.
 inline std::vector<unsigned char> BmpFile(int width, int height, int bits, uint32_t compression,
                                           const std::vector<unsigned char>& palette,
                                           const std::vector<unsigned char>& pixels)
@@ -401,6 +401,53 @@ inline std::vector<unsigned char> BmpFile(int width, int height, int bits, uint3
     put32(42, 2835);
     return b;
 }
+
+// Rows of palette indices (bits each) as a BMP stores them: bottom-up,
+// padded to 4 bytes.
+inline std::vector<unsigned char> BmpIndexRows(int width, int height, int bits, const std::vector<uint16_t>& indices)
+{
+    const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+    std::vector<unsigned char> rows(stride * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned v = indices[static_cast<std::size_t>(height - 1 - y) * width + x];
+            const std::size_t bit = static_cast<std::size_t>(x) * bits;
+            rows[y * stride + bit / 8] |= static_cast<unsigned char>(v << (8 - bits - bit % 8));
+        }
+    return rows;
+}
+
+// RLE rows: the first half of each row an absolute run, the rest runs of
+// one repeated index; end of line after each, end of picture after the last.
+inline std::vector<unsigned char> BmpRle(int width, int height, int bits, const std::vector<uint16_t>& indices)
+{
+    std::vector<unsigned char> out;
+    for (int y = height - 1; y >= 0; --y) {
+        const uint16_t* row = &indices[static_cast<std::size_t>(y) * width];
+        const int absolute = width / 2 >= 3 ? width / 2 : 0;
+        if (absolute) {
+            out.insert(out.end(), {0, static_cast<unsigned char>(absolute)});
+            const std::size_t start = out.size();
+            for (int x = 0; x < absolute; ++x) {
+                if (bits == 8)
+                    out.push_back(static_cast<unsigned char>(row[x]));
+                else if (x % 2 == 0)
+                    out.push_back(static_cast<unsigned char>(row[x] << 4));
+                else
+                    out.back() |= static_cast<unsigned char>(row[x]);
+            }
+            if ((out.size() - start) % 2)
+                out.push_back(0);
+        }
+        for (int x = absolute; x < width; ++x)
+            out.insert(out.end(), {1, static_cast<unsigned char>(bits == 8 ? row[x] : row[x] * 0x11)});
+        out.insert(out.end(), {0, 0});
+    }
+    out.back() = 1; // the last end of line becomes the end of the picture
+    return out;
+}
+
+// ---- the files of the hostile-user report ---------------------------------
 
 inline std::vector<unsigned char> Repeat(const std::vector<unsigned char>& part, std::size_t times,
                                          const std::vector<unsigned char>& tail = {})

@@ -212,51 +212,6 @@ TEST(OwnPicture, PngKindsDecodeAsTheyDidBefore)
     EXPECT_EQ(Decode(fixture::EncodePng(greyKey)).picture.channels, 4);
 }
 
-// Rows of palette indices (bits each) as a BMP stores them: bottom-up,
-// padded to 4 bytes.
-Bytes BmpIndexRows(int width, int height, int bits, const std::vector<uint16_t>& indices)
-{
-    const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-    Bytes rows(stride * height, 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned v = indices[static_cast<std::size_t>(height - 1 - y) * width + x];
-            const std::size_t bit = static_cast<std::size_t>(x) * bits;
-            rows[y * stride + bit / 8] |= static_cast<unsigned char>(v << (8 - bits - bit % 8));
-        }
-    return rows;
-}
-
-// RLE rows: the first half of each row an absolute run, the rest runs of
-// one repeated index; end of line after each, end of picture after the last.
-Bytes BmpRle(int width, int height, int bits, const std::vector<uint16_t>& indices)
-{
-    Bytes out;
-    for (int y = height - 1; y >= 0; --y) {
-        const uint16_t* row = &indices[static_cast<std::size_t>(y) * width];
-        const int absolute = width / 2 >= 3 ? width / 2 : 0;
-        if (absolute) {
-            out.insert(out.end(), {0, static_cast<unsigned char>(absolute)});
-            const std::size_t start = out.size();
-            for (int x = 0; x < absolute; ++x) {
-                if (bits == 8)
-                    out.push_back(static_cast<unsigned char>(row[x]));
-                else if (x % 2 == 0)
-                    out.push_back(static_cast<unsigned char>(row[x] << 4));
-                else
-                    out.back() |= static_cast<unsigned char>(row[x]);
-            }
-            if ((out.size() - start) % 2)
-                out.push_back(0);
-        }
-        for (int x = absolute; x < width; ++x)
-            out.insert(out.end(), {1, static_cast<unsigned char>(bits == 8 ? row[x] : row[x] * 0x11)});
-        out.insert(out.end(), {0, 0});
-    }
-    out.back() = 1; // the last end of line becomes the end of the picture
-    return out;
-}
-
 TEST(OwnPicture, BmpKindsDecodeAsTheyDidBefore)
 {
     std::vector<Kind> kinds;
@@ -268,11 +223,11 @@ TEST(OwnPicture, BmpKindsDecodeAsTheyDidBefore)
         for (std::size_t i = 3; i < palette.size(); i += 4)
             palette[i] = 0;
         kinds.push_back({std::to_string(bits) + "-bit palette",
-                         fixture::BmpFile(kW, kH, bits, 0, palette, BmpIndexRows(kW, kH, bits, indices)),
+                         fixture::BmpFile(kW, kH, bits, 0, palette, fixture::BmpIndexRows(kW, kH, bits, indices)),
                          wxBITMAP_TYPE_BMP});
         if (bits != 1)
             kinds.push_back({bits == 8 ? "RLE8" : "RLE4",
-                             fixture::BmpFile(kW, kH, bits, bits == 8 ? 1 : 2, palette, BmpRle(kW, kH, bits, indices)),
+                             fixture::BmpFile(kW, kH, bits, bits == 8 ? 1 : 2, palette, fixture::BmpRle(kW, kH, bits, indices)),
                              wxBITMAP_TYPE_BMP});
     }
     for (int bits : {24, 32}) {
