@@ -245,10 +245,3 @@ int PowerOfTwoTarget(int size, int maxTextureSize)
         target *= 2;
     return target == 1 ? 2 : target;
 }
-
-bool DecodeBmp(const unsigned char*, std::size_t, int, DecodedPicture* picture, std::string* why)
-{
-    *picture = DecodedPicture();
-    *why = "BMP decoder missing (temporary)";
-    return false;
-}

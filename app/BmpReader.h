@@ -5,8 +5,6 @@
 // Every size and offset read from a file is checked against the file before it
 // is used: a picture that does not fit its own header is rejected (no image),
 // never read past.
-#include "platform/DecodedPicture.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -68,6 +66,3 @@ std::vector<unsigned char> ExpandPalette8To24(const BmpImage& image);
 // not below min(size, limit), where limit is maxTextureSize held to at most
 // 512; a result of 1 becomes 2.
 int PowerOfTwoTarget(int size, int maxTextureSize);
-
-// TEMPORARY stand-in until the user-BMP decoder lands.
-bool DecodeBmp(const unsigned char* data, std::size_t size, int maxSide, DecodedPicture* picture, std::string* why);
