@@ -1,5 +1,7 @@
 #include "app/BmpReader.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <new>
 #include <sys/stat.h>
@@ -8,6 +10,16 @@ namespace {
 
 constexpr uint16_t kBmpType = 0x4D42; // "BM"
 constexpr uint32_t kBiRgb = 0;        // uncompressed
+constexpr uint32_t kBiRle8 = 1;
+constexpr uint32_t kBiRle4 = 2;
+constexpr uint32_t kBiBitFields = 3;
+constexpr uint32_t kBiJpeg = 4;
+constexpr uint32_t kBiPng = 5;
+constexpr uint32_t kBiAlphaBitFields = 6;
+constexpr size_t kBmpCoreHeaderSize = 12; // OS/2: 16-bit sides, no compression
+constexpr size_t kBmpV2HeaderSize = 52;   // the info header with the masks inside
+constexpr size_t kBmpMasksSize = 12;
+constexpr size_t kMaxPaletteEntries = 256;
 
 uint16_t Le16(const unsigned char* p)
 {
@@ -234,6 +246,318 @@ std::vector<unsigned char> ExpandPalette8To24(const BmpImage& image)
         }
     }
     return out;
+}
+
+namespace {
+
+// Where everything of a user's picture lies in its file, once checked.
+struct BmpLayout {
+    BmpInfoHeader info;
+    int width = 0;
+    int height = 0;
+    bool topDown = false;
+    std::array<uint32_t, 3> masks{}; // red, green, blue
+    size_t paletteOffset = 0;
+    size_t paletteEntries = 0;
+    size_t paletteEntrySize = 4; // 3 in the core header's palette
+    size_t pixelOffset = 0;
+};
+
+bool Refuse(std::string* why, const std::string& reason)
+{
+    *why = reason;
+    return false;
+}
+
+bool IsPaletteDepth(int bits)
+{
+    return bits == 1 || bits == 4 || bits == 8;
+}
+
+bool CheckCompression(const BmpInfoHeader& h, std::string* why)
+{
+    const std::string bits = std::to_string(h.bitCount) + " bits per pixel";
+    switch (h.compression) {
+    case kBiRgb:
+        if (!IsPaletteDepth(h.bitCount) && h.bitCount != 16 && h.bitCount != 24 && h.bitCount != 32)
+            return Refuse(why, "BMP with " + bits);
+        return true;
+    case kBiRle8:
+        return h.bitCount == 8 || Refuse(why, "BMP with RLE8 compression at " + bits);
+    case kBiRle4:
+        return h.bitCount == 4 || Refuse(why, "BMP with RLE4 compression at " + bits);
+    case kBiBitFields:
+        return h.bitCount == 16 || h.bitCount == 32 || Refuse(why, "BMP with bit fields at " + bits);
+    case kBiJpeg:
+        return Refuse(why, "BMP with JPEG compression");
+    case kBiPng:
+        return Refuse(why, "BMP with PNG compression");
+    case kBiAlphaBitFields:
+        return Refuse(why, "BMP with alpha bit fields");
+    default:
+        return Refuse(why, "BMP with an unknown compression (" + std::to_string(h.compression) + ")");
+    }
+}
+
+// The headers, masks and palette checked against the file and the size limit.
+bool ReadLayout(const unsigned char* data, size_t size, int maxSide, BmpLayout* layout, std::string* why)
+{
+    if (size < kBmpFileHeaderSize + 4)
+        return Refuse(why, "BMP header cut short");
+    if (Le16(data) != kBmpType)
+        return Refuse(why, "not a BMP picture");
+    const unsigned char* p = data + kBmpFileHeaderSize;
+    const uint32_t headerSize = Le32(p);
+    BmpInfoHeader& h = layout->info;
+    if (headerSize == kBmpCoreHeaderSize) {
+        if (size < kBmpFileHeaderSize + kBmpCoreHeaderSize)
+            return Refuse(why, "BMP header cut short");
+        h.size = headerSize;
+        h.width = Le16(p + 4);
+        h.height = Le16(p + 6);
+        h.planes = Le16(p + 8);
+        h.bitCount = Le16(p + 10);
+        h.compression = kBiRgb;
+    } else if (headerSize >= kBmpInfoHeaderSize) {
+        if (headerSize > size - kBmpFileHeaderSize)
+            return Refuse(why, "BMP header cut short");
+        h = ParseInfoHeader(p);
+    } else {
+        return Refuse(why, "BMP with an unknown header of " + std::to_string(headerSize) + " bytes");
+    }
+
+    if (h.planes != 1)
+        return Refuse(why, "BMP with " + std::to_string(h.planes) + " planes");
+    // INT32_MIN rows have no positive count: taken as larger than any limit.
+    const int64_t rows = h.height < 0 ? -static_cast<int64_t>(h.height) : h.height;
+    if (h.width <= 0 || rows == 0)
+        return Refuse(why, "BMP picture without pixels");
+    if (h.width > maxSide || rows > maxSide)
+        return Refuse(why, "BMP picture larger than " + std::to_string(maxSide) + " x " +
+                               std::to_string(maxSide) + " pixels");
+    if (!CheckCompression(h, why))
+        return false;
+    layout->width = h.width;
+    layout->height = static_cast<int>(rows);
+    layout->topDown = h.height < 0;
+
+    uint64_t at = kBmpFileHeaderSize + uint64_t{headerSize};
+    if (h.compression == kBiBitFields) {
+        // A 40-byte header is followed by the masks; later headers hold them.
+        uint64_t masksAt = kBmpFileHeaderSize + kBmpInfoHeaderSize;
+        if (headerSize < kBmpV2HeaderSize) {
+            masksAt = at;
+            at += kBmpMasksSize;
+            if (at > size)
+                return Refuse(why, "BMP bit masks past the end of the file");
+        }
+        for (size_t i = 0; i < 3; ++i)
+            layout->masks[i] = Le32(data + masksAt + 4 * i);
+    } else if (h.bitCount == 16) {
+        layout->masks = {0x7c00, 0x03e0, 0x001f};
+    } else if (h.bitCount == 32) {
+        layout->masks = {0xff0000, 0x00ff00, 0x0000ff};
+    }
+    if (IsPaletteDepth(h.bitCount)) {
+        const uint64_t entries = h.clrUsed != 0 ? h.clrUsed : uint64_t{1} << h.bitCount;
+        if (entries > kMaxPaletteEntries)
+            return Refuse(why, "BMP with a palette of " + std::to_string(entries) + " colours");
+        layout->paletteEntrySize = headerSize == kBmpCoreHeaderSize ? 3 : 4;
+        layout->paletteOffset = static_cast<size_t>(at);
+        layout->paletteEntries = static_cast<size_t>(entries);
+        at += entries * layout->paletteEntrySize;
+        if (at > size)
+            return Refuse(why, "BMP palette past the end of the file");
+    }
+    // The pixels start where the file header says, but never inside the
+    // headers or the palette.
+    const uint64_t pixelOffset = std::max<uint64_t>(at, Le32(data + 10));
+    if (pixelOffset > size)
+        return Refuse(why, "BMP pixels past the end of the file");
+    layout->pixelOffset = static_cast<size_t>(pixelOffset);
+    // An RLE stream may end early; rows of pixels must all be there.
+    if (h.compression != kBiRle8 && h.compression != kBiRle4 &&
+        RowsThatFit(static_cast<uint64_t>(BmpRowStride(h.bitCount, layout->width)),
+                    static_cast<uint64_t>(layout->height), size - layout->pixelOffset) == 0)
+        return Refuse(why, "BMP pixel data cut short");
+    return true;
+}
+
+// Red, green and blue of every index; black past the file's palette.
+using BmpPalette = std::array<unsigned char, kMaxPaletteEntries * 3>;
+
+BmpPalette ReadPalette(const unsigned char* data, const BmpLayout& layout)
+{
+    BmpPalette palette{};
+    const unsigned char* entry = data + layout.paletteOffset;
+    for (size_t i = 0; i < layout.paletteEntries; ++i, entry += layout.paletteEntrySize) {
+        palette[i * 3] = entry[2];
+        palette[i * 3 + 1] = entry[1];
+        palette[i * 3 + 2] = entry[0];
+    }
+    return palette;
+}
+
+// One colour of a 16- or 32-bit pixel by its mask, as 8 bits: a narrower
+// field is moved to the top bits, a wider one keeps its top 8 bits.
+unsigned char MaskedChannel(uint32_t pixel, uint32_t mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = __builtin_ctz(mask);
+    const int span = 32 - __builtin_clz(mask >> shift);
+    const uint32_t value = (pixel & mask) >> shift;
+    return static_cast<unsigned char>(span <= 8 ? value << (8 - span) : value >> (span - 8));
+}
+
+class PictureWriter {
+public:
+    PictureWriter(const BmpLayout& layout, DecodedPicture* picture) : m_layout(layout), m_picture(picture) {}
+
+    // The output row of the file's `row`-th row.
+    unsigned char* Row(int row) const
+    {
+        const int top = m_layout.topDown ? row : m_layout.height - 1 - row;
+        return m_picture->pixels.data() +
+               static_cast<size_t>(top) * static_cast<size_t>(m_layout.width) * m_picture->channels;
+    }
+
+private:
+    const BmpLayout& m_layout;
+    DecodedPicture* m_picture;
+};
+
+// A 32-bit picture without bit fields has alpha in its fourth bytes unless
+// they are all 0 (then they were never meant as alpha).
+bool HasAlpha(const unsigned char* data, const BmpLayout& layout)
+{
+    if (layout.info.bitCount != 32 || layout.info.compression != kBiRgb)
+        return false;
+    const size_t stride = static_cast<size_t>(BmpRowStride(32, layout.width));
+    for (int y = 0; y < layout.height; ++y) {
+        const unsigned char* row = data + layout.pixelOffset + y * stride;
+        for (int x = 0; x < layout.width; ++x)
+            if (row[x * 4 + 3] != 0)
+                return true;
+    }
+    return false;
+}
+
+void DecodeRows(const unsigned char* data, const BmpLayout& layout, const BmpPalette& palette,
+                DecodedPicture* picture)
+{
+    const PictureWriter writer(layout, picture);
+    const int bits = layout.info.bitCount;
+    const size_t stride = static_cast<size_t>(BmpRowStride(bits, layout.width));
+    const int channels = picture->channels;
+    for (int y = 0; y < layout.height; ++y) {
+        const unsigned char* src = data + layout.pixelOffset + y * stride;
+        unsigned char* dst = writer.Row(y);
+        for (int x = 0; x < layout.width; ++x, dst += channels) {
+            if (IsPaletteDepth(bits)) {
+                const size_t bit = static_cast<size_t>(x) * bits;
+                const unsigned index = (src[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+                std::copy_n(&palette[index * 3], 3, dst);
+            } else if (bits == 24) {
+                dst[0] = src[x * 3 + 2];
+                dst[1] = src[x * 3 + 1];
+                dst[2] = src[x * 3];
+            } else {
+                const uint32_t pixel = bits == 16 ? Le16(src + x * 2) : Le32(src + x * 4);
+                for (int c = 0; c < 3; ++c)
+                    dst[c] = MaskedChannel(pixel, layout.masks[c]);
+                if (channels == 4)
+                    dst[3] = src[x * 4 + 3];
+            }
+        }
+    }
+}
+
+// RLE8 and RLE4 on the program's terms: every run, absolute run and delta is
+// held to its row and the picture. Rows follow the toolkit's reading of the
+// codes the pictures were made for: a full row (by runs or a delta) goes on at
+// the start of the next, and an end of line at a row's start does nothing.
+void DecodeRle(const unsigned char* data, size_t size, const BmpLayout& layout, const BmpPalette& palette,
+               DecodedPicture* picture)
+{
+    for (size_t i = 0; i < picture->pixels.size(); i += 3)
+        std::copy_n(&palette[0], 3, &picture->pixels[i]);
+    const PictureWriter writer(layout, picture);
+    const bool four = layout.info.compression == kBiRle4;
+    const int width = layout.width;
+    auto put = [&](int y, int x, unsigned index) { std::copy_n(&palette[index * 3], 3, writer.Row(y) + x * 3); };
+    size_t pos = layout.pixelOffset;
+    int x = 0;
+    int y = 0;
+    while (y < layout.height) {
+        if (x >= width) {
+            x = 0;
+            ++y;
+            continue;
+        }
+        if (size - pos < 2)
+            break; // ended early: the rest stays untouched
+        const unsigned count = data[pos];
+        const unsigned code = data[pos + 1];
+        pos += 2;
+        if (count > 0) {
+            // One index, or for RLE4 two alternating; cut at the row's end.
+            for (unsigned i = 0; i < count && x < width; ++i, ++x)
+                put(y, x, !four ? code : i % 2 == 0 ? code >> 4 : code & 15);
+        } else if (code == 0) {
+            if (x > 0) {
+                x = 0;
+                ++y;
+            }
+        } else if (code == 1) {
+            break;
+        } else if (code == 2) {
+            if (size - pos < 2)
+                break;
+            x = std::min(x + data[pos], width);
+            y += data[pos + 1];
+            pos += 2;
+        } else {
+            // Absolute: `code` indexes in bytes (RLE4: nibbles), padded to 16 bits.
+            const size_t bytes = four ? (code + 1) / 2 : code;
+            for (unsigned i = 0; i < code && x + static_cast<int>(i) < width; ++i) {
+                const size_t at = pos + (four ? i / 2 : i);
+                if (at >= size)
+                    return;
+                put(y, x + static_cast<int>(i), !four ? data[at] : i % 2 == 0 ? data[at] >> 4 : data[at] & 15);
+            }
+            x = std::min(x + static_cast<int>(code), width);
+            pos += std::min(size - pos, (bytes + 1) & ~size_t{1});
+        }
+    }
+}
+
+} // namespace
+
+bool DecodeBmp(const unsigned char* data, std::size_t size, int maxSide, DecodedPicture* picture,
+               std::string* why)
+{
+    *picture = DecodedPicture();
+    BmpLayout layout;
+    if (!ReadLayout(data, size, maxSide, &layout, why))
+        return false;
+    DecodedPicture decoded;
+    decoded.width = layout.width;
+    decoded.height = layout.height;
+    decoded.channels = HasAlpha(data, layout) ? 4 : 3;
+    try {
+        decoded.pixels.resize(static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height) *
+                              static_cast<size_t>(decoded.channels));
+    } catch (const std::bad_alloc&) {
+        return Refuse(why, "not enough memory for the BMP picture");
+    }
+    const BmpPalette palette = ReadPalette(data, layout);
+    if (layout.info.compression == kBiRle8 || layout.info.compression == kBiRle4)
+        DecodeRle(data, size, layout, palette, &decoded);
+    else
+        DecodeRows(data, layout, palette, &decoded);
+    *picture = std::move(decoded);
+    return true;
 }
 
 int PowerOfTwoTarget(int size, int maxTextureSize)

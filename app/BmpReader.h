@@ -1,6 +1,7 @@
 #pragma once
-// Readers of the Windows BMP pictures that the built-in assets use. Nothing
-// here needs OpenGL, so the parsing of outside bytes can be checked on its own.
+// Readers of the Windows BMP pictures: the built-in assets and the user's own
+// pictures. Nothing here needs OpenGL, so the parsing of outside bytes can be
+// checked on its own.
 //
 // Every size and offset read from a file is checked against the file before it
 // is used: a picture that does not fit its own header is rejected (no image),
@@ -9,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/DecodedPicture.h"
 
 constexpr size_t kBmpFileHeaderSize = 14;
 constexpr size_t kBmpInfoHeaderSize = 40;
@@ -61,6 +64,20 @@ bool ReadBmpFile(const std::string& path, BmpImage* image);
 // An 8-bit picture's rows expanded to 24-bit rows (blue, green, red) of
 // BmpRowStride(24, width) bytes. An index past the palette gives black.
 std::vector<unsigned char> ExpandPalette8To24(const BmpImage& image);
+
+// A user's BMP picture decoded to rows top first; false with the reason in *why.
+//
+// Taken: the 12-byte OS/2 core header and info headers of 40 bytes or more
+// (V4, V5); 1, 4 and 8 bits with a palette, RLE8 and RLE4; 16 bits (5-5-5 or
+// bit fields), 24 bits, 32 bits (bit fields, or blue, green, red and a fourth
+// byte that is alpha unless it is 0 in every pixel); bottom-up or top-down.
+// Both sides must lie in 1..maxSide, and the output is allocated only once
+// the headers and the pixel data have been checked against the file. An index
+// past the palette is black; pixels an RLE stream leaves untouched (skipped by
+// a delta or end of line, or after the stream ends early) take palette entry
+// 0; an RLE run past the end of its row is cut at the row's end.
+bool DecodeBmp(const unsigned char* data, std::size_t size, int maxSide, DecodedPicture* picture,
+               std::string* why);
 
 // The power-of-two texture side for a picture side: the smallest power of two
 // not below min(size, limit), where limit is maxTextureSize held to at most
