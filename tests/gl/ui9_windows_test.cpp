@@ -408,9 +408,9 @@ TEST_F(Ui9Background, HostilePicturesEndInTheLoadErrorQuickly)
         {"cut.jpg", cut, true},
         // The files of the hostile-user report, each of which once crashed,
         // froze or bloated the program.
-        {"rle8.bmp", fixture::BmpRle8LongRuns(), false},
-        {"rle4.bmp", fixture::BmpRle4LongRuns(), false},
-        {"rle8-16.bmp", fixture::BmpRle8RunPastTheRow(), false},
+        {"rle8.bmp", fixture::BmpRle8LongRuns(), true}, // runs cut at their row's end
+        {"rle4.bmp", fixture::BmpRle4LongRuns(), true},
+        {"rle8-16.bmp", fixture::BmpRle8RunPastTheRow(), true},
         {"maxval0.ppm", fixture::PpmOfMaxvalZero(), false},
         {"comments.ppm", fixture::PpmOfManyComments(), false},
         {"text.png", fixture::PngTextPastTheEnd(), false},

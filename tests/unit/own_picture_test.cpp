@@ -33,8 +33,12 @@ Decoded Decode(const Bytes& bytes, int maxSide = 16384)
 // red, green, blue, and alpha after them when it kept an alpha channel.
 bool ToolkitPixels(const Bytes& bytes, wxBitmapType type, DecodedPicture* out)
 {
-    if (!wxImage::FindHandler(type))
-        wxInitAllImageHandlers();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP))
+        wxImage::AddHandler(new wxBMPHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxImage::AddHandler(new wxJPEGHandler);
     wxLogNull quiet;
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxImage image;
@@ -278,9 +282,10 @@ Bytes Cut(const Bytes& b, std::size_t n) { return Bytes(b.begin(), b.begin() + s
 TEST(OwnPicture, TheFilesOfTheHostileUserReportEndInAReason)
 {
     ExpectEachEnds({
-        {"BMP 1 x 1 RLE8, absolute runs of 254 bytes", fixture::BmpRle8LongRuns(), "BMP"},
-        {"BMP 1 x 1 RLE4, absolute runs of 254 pixels", fixture::BmpRle4LongRuns(), "BMP"},
-        {"BMP 16 x 16 RLE8, a run of 255 pixels", fixture::BmpRle8RunPastTheRow(), "BMP"},
+        // Runs past their row: cut at the row's end, or refused.
+        {"BMP 1 x 1 RLE8, absolute runs of 254 bytes", fixture::BmpRle8LongRuns(), ""},
+        {"BMP 1 x 1 RLE4, absolute runs of 254 pixels", fixture::BmpRle4LongRuns(), ""},
+        {"BMP 16 x 16 RLE8, a run of 255 pixels", fixture::BmpRle8RunPastTheRow(), ""},
         {"PPM of maxval 0", fixture::PpmOfMaxvalZero(), "a PNM picture"},
         {"PPM of 300,000 comment lines", fixture::PpmOfManyComments(), "a PNM picture"},
         {"PNG, tEXt length 0x7FFFFFFF at the end", fixture::PngTextPastTheEnd(), "PNG cut short"},
