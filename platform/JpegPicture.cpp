@@ -1,5 +1,7 @@
 #include "platform/JpegPicture.h"
 
+#include "platform/HugePages.h"
+
 #include <csetjmp>
 #include <cstdio>
 // After <cstdio>: libjpeg's header uses FILE.
@@ -127,7 +129,7 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int heig
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&cinfo);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
-    picture->pixels.resize(rowBytes * static_cast<std::size_t>(height));
+    ResizeInHugePages(&picture->pixels, rowBytes * static_cast<std::size_t>(height));
     if (cmyk)
         cmykRow.resize(static_cast<std::size_t>(width) * 4);
     while (cinfo.output_scanline < cinfo.output_height) {

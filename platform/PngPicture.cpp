@@ -1,5 +1,7 @@
 #include "platform/PngPicture.h"
 
+#include "platform/HugePages.h"
+
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -91,8 +93,7 @@ void DropOpaqueAlpha(DecodedPicture* picture)
         p[i * 3 + 1] = p[i * 4 + 1];
         p[i * 3 + 2] = p[i * 4 + 2];
     }
-    p.resize(pixels * 3);
-    p.shrink_to_fit();
+    p.resize(pixels * 3); // the rest is handed back with the buffer, soon
     picture->channels = 3;
 }
 
@@ -148,7 +149,7 @@ bool DecodePng(const unsigned char* data, std::size_t size, int width, int heigh
     const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
     if ((channels != 3 && channels != 4) || png_get_rowbytes(png, info) != rowBytes)
         png_error(png, "unexpected layout after the transformations");
-    picture->pixels.resize(rowBytes * static_cast<std::size_t>(height));
+    ResizeInHugePages(&picture->pixels, rowBytes * static_cast<std::size_t>(height));
     rows.resize(static_cast<std::size_t>(height));
     for (std::size_t y = 0; y < rows.size(); ++y)
         rows[y] = picture->pixels.data() + y * rowBytes;

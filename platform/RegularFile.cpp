@@ -1,10 +1,10 @@
 #include "platform/RegularFile.h"
 
+#include "platform/HugePages.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <cstdint>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,22 +34,6 @@ int OpenRegularFile(const std::string& path, std::string* why)
     return fd;
 }
 
-namespace {
-
-// Asks for the buffer's memory in huge pages where the kernel offers them:
-// filling 64 MB then takes 32 page faults instead of 16384, which on a
-// virtual machine is most of the time the read takes.
-void AdviseHugePages(unsigned char* data, std::size_t size)
-{
-    constexpr std::uintptr_t kPage = 4096;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kPage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
-} // namespace
-
 bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>* bytes,
                      std::string* why)
 {
@@ -63,11 +47,7 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<
         *why = "file too large";
         return false;
     }
-    // Reserved (not yet touched) before the advice, filled after it.
-    bytes->reserve(static_cast<std::size_t>(st.st_size));
-    if (bytes->capacity() >= (2u << 20))
-        AdviseHugePages(bytes->data(), bytes->capacity());
-    bytes->resize(static_cast<std::size_t>(st.st_size));
+    ResizeInHugePages(bytes, static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
     while (done < bytes->size()) {
         const ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);
