@@ -89,7 +89,7 @@ void CmykRowToRgb(const unsigned char* cmyk, int width, unsigned char* rgb)
 } // namespace
 
 bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int height, DecodedPicture* picture,
-                std::string* why)
+                std::string* why, const std::function<void()>& allRead)
 {
     *picture = DecodedPicture();
     // Everything the jump back from libjpeg passes over is made before the
@@ -128,6 +128,8 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int heig
     }
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&cinfo);
+    if (allRead && jpeg_input_complete(&cinfo))
+        allRead();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
     ResizeInHugePages(&picture->pixels, rowBytes * static_cast<std::size_t>(height));
     if (cmyk)

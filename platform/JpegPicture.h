@@ -6,6 +6,7 @@
 #include "platform/DecodedPicture.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // The most scans a JPEG may have. Encoders write 1 (baseline), 3 to 5
@@ -22,6 +23,9 @@ constexpr long kMaxJpegDecoderBytes = 28L << 20;
 
 // Decodes the JPEG in data[0, size) whose frame header (read before) gave
 // width x height: rows top first, 3 channels, whatever its colour space (grey,
-// YCbCr, RGB, CMYK or YCCK). False with the reason in *why.
+// YCbCr, RGB, CMYK or YCCK). False with the reason in *why. `allRead` (when
+// given) is called once the decoder needs no more of the data, before the
+// pixels are made: a file of several scans is read whole first, so its bytes
+// and its pixels need not be held at once.
 bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int height, DecodedPicture* picture,
-                std::string* why);
+                std::string* why, const std::function<void()>& allRead = {});

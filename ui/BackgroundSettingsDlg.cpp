@@ -51,12 +51,11 @@ GLuint LoadPictureTexture(const std::string& path, std::string* why)
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     DecodedPicture picture;
-    {
-        std::vector<unsigned char> bytes;
-        if (!ReadRegularFile(path, kMaxPictureFileBytes, &bytes, why) ||
-            !DecodeOwnPicture(bytes.data(), bytes.size(), maxSide > 0 ? maxSide : 1024, &picture, why))
-            return 0;
-    } // the file's bytes are handed back before the texture is made
+    std::vector<unsigned char> bytes;
+    // The file's bytes are handed back before the texture is made.
+    if (!ReadRegularFile(path, kMaxPictureFileBytes, &bytes, why) ||
+        !DecodeOwnPicture(&bytes, maxSide > 0 ? maxSide : 1024, &picture, why))
+        return 0;
     const GLuint texture = SOIL_create_OGL_texture(picture.pixels.data(), picture.width, picture.height,
                                                    picture.channels, SOIL_CREATE_NEW_ID, kPictureFlags);
     if (texture == 0) {

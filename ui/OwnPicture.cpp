@@ -5,20 +5,23 @@
 #include "platform/PngPicture.h"
 #include "ui/PictureHeader.h"
 
-bool DecodeOwnPicture(const unsigned char* data, std::size_t size, int maxSide, DecodedPicture* picture,
-                      std::string* why)
+bool DecodeOwnPicture(std::vector<unsigned char>* bytes, int maxSide, DecodedPicture* picture, std::string* why)
 {
     *picture = DecodedPicture();
+    auto handBack = [bytes] { std::vector<unsigned char>().swap(*bytes); };
+    const unsigned char* data = bytes->data();
+    const std::size_t size = bytes->size();
     PictureHeader header;
-    if (!CheckPictureHeader(data, size, maxSide, &header, why))
-        return false;
-    bool decoded = false;
-    switch (header.format) {
-    case PictureFormat::Jpeg: decoded = DecodeJpeg(data, size, header.width, header.height, picture, why); break;
+    bool decoded = CheckPictureHeader(data, size, maxSide, &header, why);
+    switch (decoded ? header.format : PictureFormat::Unknown) {
+    case PictureFormat::Jpeg:
+        decoded = DecodeJpeg(data, size, header.width, header.height, picture, why, handBack);
+        break;
     case PictureFormat::Png: decoded = DecodePng(data, size, header.width, header.height, picture, why); break;
     case PictureFormat::Bmp: decoded = DecodeBmp(data, size, maxSide, picture, why); break;
     case PictureFormat::Unknown: break;
     }
+    handBack();
     if (!decoded) {
         *picture = DecodedPicture();
         if (why->empty())

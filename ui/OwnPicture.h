@@ -6,10 +6,12 @@
 // outside bytes to pixels can be tested and fuzzed on its own.
 #include "platform/DecodedPicture.h"
 
-#include <cstddef>
 #include <string>
+#include <vector>
 
-// True with the pixels (as large as the header said, 3 or 4 channels), or
-// false with the reason in *why. maxSide is the largest texture side.
-bool DecodeOwnPicture(const unsigned char* data, std::size_t size, int maxSide, DecodedPicture* picture,
-                      std::string* why);
+// Decodes the file's bytes: true with the pixels (as large as the header said,
+// 3 or 4 channels), or false with the reason in *why. maxSide is the largest
+// texture side. *bytes is handed back (emptied) by the time it returns, and as
+// soon as the decoder has read all it needs, so a large file and a large
+// picture are not held at once where the format allows.
+bool DecodeOwnPicture(std::vector<unsigned char>* bytes, int maxSide, DecodedPicture* picture, std::string* why);

@@ -14,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int maxSide = 16384;
     DecodedPicture picture;
     std::string why;
-    const bool ok = DecodeOwnPicture(data, size, maxSide, &picture, &why);
+    std::vector<unsigned char> bytes(data, data + size);
+    const bool ok = DecodeOwnPicture(&bytes, maxSide, &picture, &why);
+    if (!bytes.empty())
+        __builtin_trap();
     if (ok != why.empty())
         __builtin_trap();
     if (!ok) {

@@ -25,7 +25,9 @@ struct Decoded {
 Decoded Decode(const Bytes& bytes, int maxSide = 16384)
 {
     Decoded d;
-    d.ok = DecodeOwnPicture(bytes.data(), bytes.size(), maxSide, &d.picture, &d.why);
+    Bytes file = bytes;
+    d.ok = DecodeOwnPicture(&file, maxSide, &d.picture, &d.why);
+    EXPECT_TRUE(file.empty()) << "the file's bytes are handed back";
     return d;
 }
 
@@ -390,6 +392,24 @@ TEST(OwnPicture, TheJpegDecodersMemoryIsBounded)
     EXPECT_EQ(cmyk.why.rfind("the JPEG needs more memory", 0), 0u) << cmyk.why;
     // The same four of 1920 x 1080 fit.
     EXPECT_TRUE(Decode(fixture::HandMadeJpeg(1920, 1080, 4, true, dcOnly4)).ok);
+
+    // A file of several scans is read whole before its pixels are made, so
+    // its bytes can be handed back first; one scan is read as rows come out.
+    fixture::JpegSpec progressive;
+    progressive.progressive = true;
+    for (bool multiScan : {true, false}) {
+        const Bytes file = Jpeg(multiScan ? progressive : fixture::JpegSpec());
+        DecodedPicture picture;
+        std::string why;
+        int calls = 0;
+        bool beforePixels = false;
+        EXPECT_TRUE(DecodeJpeg(file.data(), file.size(), kW, kH, &picture, &why, [&] {
+            ++calls;
+            beforePixels = picture.pixels.empty();
+        })) << why;
+        EXPECT_EQ(calls, multiScan ? 1 : 0);
+        EXPECT_EQ(beforePixels, multiScan);
+    }
 }
 
 TEST(OwnPicture, HostilePngsEndInAReasonOrInPixels)
