@@ -1,8 +1,8 @@
-// Writes the pictures bench/run_own_pictures_bench.sh measures with: the
-// files of the hostile-user report, and the costliest files of each kind the
-// program takes or must refuse that fit in the file limit (the largest picture,
-// the most scans, every coefficient, padding up to 64 MB), built by the same
-// recipes the tests use (tests/PictureFixtures.h).
+// Writes the pictures bench/run_hostile_pictures_bench.sh measures with: files
+// that once crashed, froze or bloated the program, and the costliest file of
+// each kind the program takes or must refuse that fits in the file limit (the
+// largest picture, the most scans, every coefficient, padding up to 64 MB),
+// built by the recipes the tests use (tests/PictureFixtures.h).
 // usage: tidelume_make_hostile_pictures FOLDER
 #include "platform/JpegPicture.h"
 #include "tests/PictureFixtures.h"
@@ -96,14 +96,14 @@ int main(int argc, char** argv)
     }
     g_folder = argv[1];
     bool ok = true;
-    // The report's files.
-    ok &= Write("report_rle8_runs.bmp", fixture::BmpRle8LongRuns());
-    ok &= Write("report_rle4_runs.bmp", fixture::BmpRle4LongRuns());
-    ok &= Write("report_rle8_run_past_row.bmp", fixture::BmpRle8RunPastTheRow());
-    ok &= Write("report_maxval0.ppm", fixture::PpmOfMaxvalZero());
-    ok &= Write("report_comments.ppm", fixture::PpmOfManyComments());
-    ok &= Write("report_text_length.png", fixture::PngTextPastTheEnd());
-    ok &= Write("report_30000_scans.jpg", fixture::JpegOfEmptyRefinements(30000));
+    // Files that once crashed, froze or bloated the program.
+    ok &= Write("once_rle8_runs.bmp", fixture::BmpRle8LongRuns());
+    ok &= Write("once_rle4_runs.bmp", fixture::BmpRle4LongRuns());
+    ok &= Write("once_rle8_run_past_row.bmp", fixture::BmpRle8RunPastTheRow());
+    ok &= Write("once_maxval0.ppm", fixture::PpmOfMaxvalZero());
+    ok &= Write("once_comments.ppm", fixture::PpmOfManyComments());
+    ok &= Write("once_text_length.png", fixture::PngTextPastTheEnd());
+    ok &= Write("once_30000_scans.jpg", fixture::JpegOfEmptyRefinements(30000));
     // JPEG: the costliest valid progression within the scan limit (every
     // coefficient coded, then refined bit by bit), alone and padded to 64 MB;
     // a baseline scan of every coefficient padded so; one scan too many.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The own pictures at their worst: the files of the hostile-user report and
-# the costliest file of each kind within the 64 MB file limit (written by
-# build/tidelume_make_hostile_pictures). For each file: the CPU time of its
-# load and the most memory the load holds at once (build/tidelume_picture_bench,
-# one process a file), and the program's largest anonymous memory while it
-# starts with that file alone in its list. Then the ten costliest files in
-# the list at once: the first frame, and Escape, which must end the program
-# with status 0. Run on a quiet machine; under Xvfb when there is no display.
+# The own pictures at their worst: files that once crashed, froze or bloated
+# the program, and the costliest file of each kind within the 64 MB file
+# limit (written by build/tidelume_make_hostile_pictures). For each file: the
+# CPU time of its load and the most memory the load holds at once
+# (build/tidelume_picture_bench, one process a file), and the program's
+# largest anonymous memory while it starts with that file alone in its list.
+# Then the ten costliest files in the list at once: the first frame, and
+# Escape, which must end the program with status 0. Run on a quiet machine;
+# under Xvfb when there is no display.
 # usage: bench/run_hostile_pictures_bench.sh BUILD_DIR
 set -euo pipefail
 BUILD=${1:?}
@@ -23,7 +24,7 @@ echo "== each file's load (LoadPictureTexture in a process of its own)"
 
 echo "== the program's largest anonymous memory while starting, each file alone"
 echo "   (an empty list for comparison first)"
-SETTLE=0 "$here/run_own_pictures_bench.sh" "$BUILD" 0 "$folder/report_maxval0.ppm" | sed -n 3p
+SETTLE=0 "$here/run_own_pictures_bench.sh" "$BUILD" 0 "$folder/once_maxval0.ppm" | sed -n 3p
 for file in "$folder"/*.*; do
   printf '%-44s' "$(basename "$file")"
   SETTLE=0 "$here/run_own_pictures_bench.sh" "$BUILD" 1 "$file" | sed -n '2,3p' | tr -s ' \n' ' '

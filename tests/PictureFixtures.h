@@ -447,7 +447,7 @@ inline std::vector<unsigned char> BmpRle(int width, int height, int bits, const 
     return out;
 }
 
-// ---- the files of the hostile-user report ---------------------------------
+// ---- files that once crashed, froze or bloated the program ---------------
 
 inline std::vector<unsigned char> Repeat(const std::vector<unsigned char>& part, std::size_t times,
                                          const std::vector<unsigned char>& tail = {})

@@ -406,8 +406,7 @@ TEST_F(Ui9Background, HostilePicturesEndInTheLoadErrorQuickly)
         {"huge.png", fixture::PngHeaderOnly(20000, 20000), false},
         {"bad-rows.png", fixture::PngHeaderOnly(64, 64), false},
         {"cut.jpg", cut, true},
-        // The files of the hostile-user report, each of which once crashed,
-        // froze or bloated the program.
+        // Files that once crashed, froze or bloated the program.
         {"rle8.bmp", fixture::BmpRle8LongRuns(), true}, // runs cut at their row's end
         {"rle4.bmp", fixture::BmpRle4LongRuns(), true},
         {"rle8-16.bmp", fixture::BmpRle8RunPastTheRow(), true},

@@ -281,7 +281,7 @@ void ExpectEachEnds(const std::vector<Hostile>& cases)
 
 Bytes Cut(const Bytes& b, std::size_t n) { return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)); }
 
-TEST(OwnPicture, TheFilesOfTheHostileUserReportEndInAReason)
+TEST(OwnPicture, FilesThatOnceCrashedOrFrozeTheProgramEnd)
 {
     ExpectEachEnds({
         // Runs past their row: cut at the row's end, or refused.
