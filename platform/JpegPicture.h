@@ -1,24 +1,31 @@
 #pragma once
 // JPEG pictures decoded with libjpeg within limits the program sets: errors
 // come back as a reason (never an exit), a file of more scans than a real
-// photograph has is refused while it is read, and the decoder's memory is
-// bounded. Nothing here needs OpenGL or the toolkit.
+// photograph has, or of scans that break the rules of their order, is refused
+// while it is read, and the decoder's memory is bounded. Nothing here needs
+// OpenGL or the toolkit.
 #include "platform/DecodedPicture.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
 
-// The most scans a JPEG may have. Encoders write 1 (baseline), 3 to 5
-// (common progressive settings), 10 (libjpeg's progression for colour) or 18
-// (the same for CMYK). Each scan may make the decoder walk every block of the
-// picture again, even with no data behind it, so the count bounds the time:
-// at 2048 x 2048 the costliest scans take about 10 ms each.
+// The most scans a JPEG may have. Encoders write 1 (baseline), 3 to 5 (the
+// usual progressive settings), 10 (libjpeg's progression for colour), up to
+// about 16 (searched progressions) or 18 (libjpeg's for CMYK). Each scan may
+// make the decoder walk every block of a component again; with the rules of
+// the progression held (no scan sends again what another sent), 32 scans of
+// a 2048 x 2048 picture that code every coefficient take about 0.3 s to
+// decode, where 30,000 repeated scans took 22 s.
 constexpr int kMaxJpegScans = 32;
 
 // The most the decoder may take for its whole-picture buffers: a progressive
-// picture keeps every coefficient (128 bytes a block and component) until its
-// last scan, 25 MB for 2048 x 2048 in full colour resolution.
+// (or multi-scan) picture keeps every coefficient, 128 bytes a block and
+// component, until its last scan: 25 MB for 2048 x 2048 in full colour
+// resolution, while four components (CMYK) of more than about 3.6 million
+// pixels are refused. libjpeg holds only these buffers to the bound; the rest
+// it allocates (a few rows) grows with the width alone, which the header
+// check bounds.
 constexpr long kMaxJpegDecoderBytes = 28L << 20;
 
 // Decodes the JPEG in data[0, size) whose frame header (read before) gave
