@@ -163,16 +163,18 @@ void Pebble(Canvas& c, Point center, double rx, double ry, const Color& color)
 void RingTuft(Canvas& c, Point base, double height, const Color& color)
 {
     const struct {
-        double spread, reach, count;
-    } rings[] = {{58.0, 0.62, 6}, {26.0, 0.7, 6}, {9.0, 1.0, 6}};
+        double spread, reach;
+    } rings[] = {{58.0, 0.62}, {26.0, 0.7}, {9.0, 1.0}};
+    const int perRing = 6;
     for (const auto& ring : rings) {
-        for (int i = 0; i < ring.count; ++i) {
-            const double t = ring.count > 1 ? i / (ring.count - 1.0) : 0.5;
+        for (int i = 0; i < perRing; ++i) {
+            const double t = i / (perRing - 1.0);
             const double angle = -ring.spread + 2.0 * ring.spread * t + (Rand01() - 0.5) * 6.0;
             const double length = height * ring.reach * (0.9 + 0.15 * Rand01());
             const Color shade = Mix(color, Lighter(color, 0.3), Rand01() * 0.6);
             const double bend = -angle * 0.12;
             const std::vector<Point> blade = LeafMidline(base, angle, length, bend, 1.0);
+            // A thin stalk for six tenths of the length, then the spear tip.
             const Point spear = blade[6];
             c.Fill(Shape::Polyline({blade.begin(), blade.begin() + 7}, std::max(0.8, height * 0.016)), Paint(Darker(shade, 0.15)));
             c.Fill(Leaf(spear, angle + bend * 0.5, length * 0.42, std::max(2.2, height * 0.06), 0.4),
@@ -205,7 +207,6 @@ void PaintKind(Canvas& c, int kind, Point base)
     // Each picture draws its own random sequence, so it is the same whichever
     // pictures are painted before it.
     CrtSrand(static_cast<unsigned>(kind) + 1u);
-    const Color stemGreen = Rgb(82, 122, 52);
     switch (kind) {
     case 0: // the ring plant: one tuft of spear-tipped blades
         RingTuft(c, base, 74.0, Rgb(92, 165, 72));
@@ -446,8 +447,7 @@ void PaintKind(Canvas& c, int kind, Point base)
             }
         break;
     }
-    default:
-        c.Fill(Shape::Line(base, Along(base, 0.0, 30.0), 1.0), Paint(stemGreen));
+    default: // no such kind: the cell stays bare
         break;
     }
 }
