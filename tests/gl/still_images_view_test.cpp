@@ -80,11 +80,7 @@ TEST(StillImagesInTheTank, WhatChangesARunMakesItsImageAnewAndNothingElseDoes)
     frame->SetSize(480, 300);
     frame->Show();
     CAquariumView& view = frame->View();
-    for (int i = 0; i < 300 && (!view.Window() || !view.Window()->HasContext()); ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    ASSERT_TRUE(view.Window() && view.Window()->HasContext()) << "no GL context";
+    ASSERT_TRUE(fixture::YieldUntil([&] { return view.Window() && view.Window()->HasContext(); })) << "no GL context";
     if (!GLEW_VERSION_3_0) {
         frame->Destroy();
         GTEST_SKIP() << "the driver cannot make the images";
