@@ -225,8 +225,8 @@ void CAquariumView::InitGL()
 void CAquariumView::SetTankBounds()
 {
     const wxSize screen = PrimaryScreenSize();
-    m_screenWidth = screen.GetWidth();
-    m_screenHeight = screen.GetHeight();
+    m_viewWidth = screen.GetWidth();
+    m_viewHeight = screen.GetHeight();
     m_tankXMin = -75.0f;
     m_tankXMax = 75.0f;
     m_tankYTop = 30.0f;
@@ -289,8 +289,8 @@ void CAquariumView::RenderFrame()
         return;
     // A first frame that no size came before.
     RunStartupShadowPass(false);
-    const int w = m_screenWidth;
-    const int h = m_screenHeight > 0 ? m_screenHeight : 1;
+    const int w = m_viewWidth;
+    const int h = m_viewHeight > 0 ? m_viewHeight : 1;
     LoadCameraFrustum(w, h);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -332,6 +332,8 @@ void CAquariumView::OnSize(int cx, int cy)
     const int previous[2] = {g_shadowMapSize[0], g_shadowMapSize[1]};
     g_windowSize[0] = cx;
     g_windowSize[1] = cy;
+    m_viewWidth = cx;
+    m_viewHeight = cy;
     ShadowMapSizeFor(cx, cy, m_hasNpotTextures, g_maxShadowSize, g_shadowMapSize);
     const bool resized = g_shadowMapSize[0] != previous[0] || g_shadowMapSize[1] != previous[1];
     if (m_pDC && m_pDC->HasContext()) {

@@ -266,8 +266,10 @@ public:
     int m_currentTool = ID_FEED_FISH;
     CMusicSettingsDlg* m_pMusicDlg = nullptr;
     CBackgroundSettingsDlg* m_pBackgroundDlg = nullptr;
-    int m_screenWidth = 1680;
-    int m_screenHeight = 1050;
+    // The size frames are drawn at: the screen's until the first size
+    // message, then the window's client size.
+    int m_viewWidth = 1680;
+    int m_viewHeight = 1050;
     float m_zoom = -5.0f;
     float m_bubbleOrigin[3] = {};
 
