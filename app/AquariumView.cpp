@@ -451,21 +451,23 @@ void CAquariumView::OnMButtonUp(int, int)
     m_buttonDown = false;
 }
 
+const ViewMenuEntry kViewMenu[kViewMenuItems] = {
+    {IDI_MENU_FEED, "  Feed Fish", ID_FEED_FISH},
+    {IDI_MENU_RIPPLE, "  Catch Fish", ID_RIPPLE},
+    {IDI_MENU_FISH, "  Fish Settings", ID_FISH_SETTINGS},
+    {IDI_MENU_PLANTS, "  Plants Settings", ID_PLANTS_SETTINGS},
+    {IDI_MENU_AQUARIUM, "  Aquarium Settings", ID_AQUARIUM_SETTINGS},
+    {IDI_MENU_EXIT, "  Exit", ID_EXIT},
+};
+
 void CAquariumView::OnRButtonDown(int x, int y)
 {
-    IconMenuItem items[] = {
-        {IDI_MENU_FEED, IDI_MENU_FEED, "  Feed Fish"},
-        {IDI_MENU_RIPPLE, IDI_MENU_RIPPLE, "  Catch Fish"},
-        {IDI_MENU_FISH, IDI_MENU_FISH, "  Fish Settings"},
-        {IDI_MENU_PLANTS, IDI_MENU_PLANTS, "  Plants Settings"},
-        {IDI_MENU_AQUARIUM, IDI_MENU_AQUARIUM, "  Aquarium Settings"},
-        {IDI_MENU_EXIT, IDI_MENU_EXIT, "  Exit"},
-    };
-    const int ids[] = {ID_FEED_FISH, ID_RIPPLE, ID_FISH_SETTINGS, ID_PLANTS_SETTINGS,
-                       ID_AQUARIUM_SETTINGS, ID_EXIT};
+    IconMenuItem items[kViewMenuItems];
     CIconMenu menu;
-    for (int i = 0; i < 6; ++i)
-        menu.AppendOwnerDrawn(ids[i], &items[i]);
+    for (int i = 0; i < kViewMenuItems; ++i) {
+        items[i] = {kViewMenu[i].iconId, kViewMenu[i].iconId, kViewMenu[i].text};
+        menu.AppendOwnerDrawn(kViewMenu[i].commandId, &items[i]);
+    }
     if (!m_pDC)
         return;
     const int chosen = menu.Track(m_pDC, m_pDC->ClientToScreen(wxPoint(x, y)));

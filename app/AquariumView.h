@@ -31,6 +31,15 @@ class CBackgroundSettingsDlg;
 #include <string>
 #include <vector>
 
+// The right-click menu's items, in order: icon, text and command id.
+struct ViewMenuEntry {
+    int iconId;
+    const char* text;
+    int commandId;
+};
+constexpr int kViewMenuItems = 6;
+extern const ViewMenuEntry kViewMenu[kViewMenuItems];
+
 // The frame timer's id and period.
 constexpr int kFrameTimer = 1;
 constexpr int kFramePeriodMs = 40;
