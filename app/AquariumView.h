@@ -33,9 +33,9 @@ class CBackgroundSettingsDlg;
 
 // The right-click menu's items, in order: icon, text and command id.
 struct ViewMenuEntry {
-    int iconId;
-    const char* text;
-    int commandId;
+    int iconId = 0;
+    const char* text = "";
+    int commandId = 0;
 };
 constexpr int kViewMenuItems = 6;
 extern const ViewMenuEntry kViewMenu[kViewMenuItems];

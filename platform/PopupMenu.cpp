@@ -61,8 +61,9 @@ void CPopupMenu::AppendOwnerDrawn(int id, void* data)
 
 std::vector<wxRect> CPopupMenu::LayOut(const wxFont& font)
 {
-    // Measured on a device context of the same kind the menu paints on, so
-    // that a text takes the same width in both.
+    // Measured on a device context that lays text out as the menu's window
+    // does, with the font it paints with, so a text takes the width here that
+    // it takes on the screen.
     wxBitmap scratch(1, 1);
     wxMemoryDC dc(scratch);
     dc.SetFont(font);
