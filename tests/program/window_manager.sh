@@ -29,7 +29,9 @@ work_area() { root_prop _NET_WORKAREA | awk '{print $1, $2, $3, $4}'; }
 
 manager_ready() {
   local w
+  kill -0 "$MANAGER_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.out")"
   w=$(root_prop _NET_SUPPORTING_WM_CHECK | sed -n 's/.*# //p')
+  STATE="root names \"$w\"; openbox said: $(tr '\n' ' ' <"$WORK/openbox.out")"
   [ -n "$w" ] && prop "$w" _NET_SUPPORTING_WM_CHECK | grep -q "# $w\$"
 }
 
@@ -88,10 +90,13 @@ help_place() {
 quiet_tank
 for screen in 1280x800 1920x1080; do
   unset PROGRAM_PID
-  start_own_display -screen 0 "${screen}x24"
+  # Kept as it is between clients: a window manager connecting while the
+  # server resets after a client's leaving would find no server.
+  start_own_display -noreset -screen 0 "${screen}x24"
   export DISPLAY=$OWN_DISPLAY
   openbox >"$WORK/openbox.out" 2>&1 &
-  PIDS+=("$!")
+  MANAGER_PID=$!
+  PIDS+=("$MANAGER_PID")
   wait_until 30 "window manager on $screen" manager_ready
 
   # The frame: no decorations asked for, none given, over the work area.
