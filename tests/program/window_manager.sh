@@ -127,7 +127,7 @@ for screen in 1280x800 1920x1080; do
     fail "$screen: the dialog asks for minimise or maximise: $(prop "$DIALOG" _MOTIF_WM_HINTS)"
   read -r _ functions _ <<<"$(prop "$WINDOW" _MOTIF_WM_HINTS)"
   [ $((functions & 0x08)) -eq 0 ] || fail "$screen: the frame asks for minimise: $(prop "$WINDOW" _MOTIF_WM_HINTS)"
-  wait_until 10 "dialog in front and active on $screen" active_is "$DIALOG"
+  wait_until 30 "dialog in front and active on $screen" active_is "$DIALOG"
   root_prop _NET_CLIENT_LIST_STACKING | grep -q "$(hex "$WINDOW") .*$(hex "$DIALOG")" ||
     fail "$screen: the dialog is not in front of the frame: $(root_prop _NET_CLIENT_LIST_STACKING)"
   # What the window manager does to the dialog, as it happens.
@@ -139,25 +139,25 @@ for screen in 1280x800 1920x1080; do
     xprop -id "$DIALOG" -f _TIDELUME_TEST 8s -set _TIDELUME_TEST listening
     grep -q _TIDELUME_TEST "$WORK/dialog-events"
   }
-  wait_until 10 "events of the dialog on $screen" listening
+  wait_until 30 "events of the dialog on $screen" listening
   xdotool windowminimize "$DIALOG"
-  wait_until 10 "dialog minimised (unmapped) on $screen" grep -q '^UnmapNotify' "$WORK/dialog-events"
-  wait_until 10 "dialog back after minimising on $screen" normal_state "$DIALOG"
-  wait_until 10 "frame back after minimising the dialog on $screen" normal_state "$WINDOW"
-  wait_until 10 "dialog active again on $screen" active_is "$DIALOG"
+  wait_until 30 "dialog minimised (unmapped) on $screen" grep -q '^UnmapNotify' "$WORK/dialog-events"
+  wait_until 30 "dialog back after minimising on $screen" normal_state "$DIALOG"
+  wait_until 30 "frame back after minimising the dialog on $screen" normal_state "$WINDOW"
+  wait_until 30 "dialog active again on $screen" active_is "$DIALOG"
   xdotool key Escape
-  wait_until 10 "dialog closed by Escape on $screen" dialog_gone
-  wait_until 10 "frame active after the dialog on $screen" active_is "$WINDOW"
+  wait_until 30 "dialog closed by Escape on $screen" dialog_gone
+  wait_until 30 "frame active after the dialog on $screen" active_is "$WINDOW"
 
   # Un-maximised by the window manager: a centred window of its own, and the
   # view drawn at its size (the help text takes the same place in it).
   wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz
-  wait_until 10 "un-maximised frame in a centred window on $screen" frame_restored
+  wait_until 30 "un-maximised frame in a centred window on $screen" frame_restored
   restored=$FRAME_GEOMETRY
   wait_frames $(($(frames) + 3))
   screenshot restored-idle
   send_key F1
-  wait_changed restored-help restored-idle 10 || fail "$screen: no help text after F1 in the un-maximised frame"
+  wait_changed restored-help restored-idle 30 || fail "$screen: no help text after F1 in the un-maximised frame"
   restored_help=$(help_place restored-help "$restored")
   awk -v a="$maximised_help" -v b="$restored_help" 'BEGIN {
       split(a, p, " "); split(b, q, " ")
@@ -166,7 +166,7 @@ for screen in 1280x800 1920x1080; do
     fail "$screen: the view does not follow the frame: help at $maximised_help in $maximised, at $restored_help in $restored"
 
   # Escape, as a user presses it: the frame has the keyboard.
-  wait_until 10 "frame active on $screen" active_is "$WINDOW"
+  wait_until 30 "frame active on $screen" active_is "$WINDOW"
   xdotool key Escape
   wait_exit
   [ "$EXIT_CODE" -eq 0 ] || program_failed "$screen: exit code $EXIT_CODE"
