@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <wx/display.h>
 
 bool CAquariumApp::InitInstance()
 {
@@ -50,10 +49,7 @@ bool CAquariumApp::InitInstance()
         std::fprintf(stderr, "tidelume: the main window could not be created\n");
         return false;
     }
-    const wxRect area = wxDisplay(0u).GetClientArea();
-    frame->SetSize(area);
-    frame->Maximize();
-    frame->Show();
+    frame->ShowMaximized();
     if (!frame->HasView())
         frame->SetFocus();
     return true;

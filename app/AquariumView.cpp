@@ -225,8 +225,8 @@ void CAquariumView::InitGL()
 void CAquariumView::SetTankBounds()
 {
     const wxSize screen = PrimaryScreenSize();
-    m_screenWidth = screen.GetWidth();
-    m_screenHeight = screen.GetHeight();
+    m_viewWidth = screen.GetWidth();
+    m_viewHeight = screen.GetHeight();
     m_tankXMin = -75.0f;
     m_tankXMax = 75.0f;
     m_tankYTop = 30.0f;
@@ -289,8 +289,8 @@ void CAquariumView::RenderFrame()
         return;
     // A first frame that no size came before.
     RunStartupShadowPass(false);
-    const int w = m_screenWidth;
-    const int h = m_screenHeight > 0 ? m_screenHeight : 1;
+    const int w = m_viewWidth;
+    const int h = m_viewHeight > 0 ? m_viewHeight : 1;
     LoadCameraFrustum(w, h);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -332,6 +332,8 @@ void CAquariumView::OnSize(int cx, int cy)
     const int previous[2] = {g_shadowMapSize[0], g_shadowMapSize[1]};
     g_windowSize[0] = cx;
     g_windowSize[1] = cy;
+    m_viewWidth = cx;
+    m_viewHeight = cy;
     ShadowMapSizeFor(cx, cy, m_hasNpotTextures, g_maxShadowSize, g_shadowMapSize);
     const bool resized = g_shadowMapSize[0] != previous[0] || g_shadowMapSize[1] != previous[1];
     if (m_pDC && m_pDC->HasContext()) {
@@ -449,21 +451,23 @@ void CAquariumView::OnMButtonUp(int, int)
     m_buttonDown = false;
 }
 
+const ViewMenuEntry kViewMenu[kViewMenuItems] = {
+    {IDI_MENU_FEED, "  Feed Fish", ID_FEED_FISH},
+    {IDI_MENU_RIPPLE, "  Catch Fish", ID_RIPPLE},
+    {IDI_MENU_FISH, "  Fish Settings", ID_FISH_SETTINGS},
+    {IDI_MENU_PLANTS, "  Plants Settings", ID_PLANTS_SETTINGS},
+    {IDI_MENU_AQUARIUM, "  Aquarium Settings", ID_AQUARIUM_SETTINGS},
+    {IDI_MENU_EXIT, "  Exit", ID_EXIT},
+};
+
 void CAquariumView::OnRButtonDown(int x, int y)
 {
-    IconMenuItem items[] = {
-        {IDI_MENU_FEED, IDI_MENU_FEED, "  Feed Fish"},
-        {IDI_MENU_RIPPLE, IDI_MENU_RIPPLE, "  Catch Fish"},
-        {IDI_MENU_FISH, IDI_MENU_FISH, "  Fish Settings"},
-        {IDI_MENU_PLANTS, IDI_MENU_PLANTS, "  Plants Settings"},
-        {IDI_MENU_AQUARIUM, IDI_MENU_AQUARIUM, "  Aquarium Settings"},
-        {IDI_MENU_EXIT, IDI_MENU_EXIT, "  Exit"},
-    };
-    const int ids[] = {ID_FEED_FISH, ID_RIPPLE, ID_FISH_SETTINGS, ID_PLANTS_SETTINGS,
-                       ID_AQUARIUM_SETTINGS, ID_EXIT};
+    IconMenuItem items[kViewMenuItems];
     CIconMenu menu;
-    for (int i = 0; i < 6; ++i)
-        menu.AppendOwnerDrawn(ids[i], &items[i]);
+    for (int i = 0; i < kViewMenuItems; ++i) {
+        items[i] = {kViewMenu[i].iconId, kViewMenu[i].iconId, kViewMenu[i].text};
+        menu.AppendOwnerDrawn(kViewMenu[i].commandId, &items[i]);
+    }
     if (!m_pDC)
         return;
     const int chosen = menu.Track(m_pDC, m_pDC->ClientToScreen(wxPoint(x, y)));

@@ -31,6 +31,15 @@ class CBackgroundSettingsDlg;
 #include <string>
 #include <vector>
 
+// The right-click menu's items, in order: icon, text and command id.
+struct ViewMenuEntry {
+    int iconId = 0;
+    const char* text = "";
+    int commandId = 0;
+};
+constexpr int kViewMenuItems = 6;
+extern const ViewMenuEntry kViewMenu[kViewMenuItems];
+
 // The frame timer's id and period.
 constexpr int kFrameTimer = 1;
 constexpr int kFramePeriodMs = 40;
@@ -266,8 +275,10 @@ public:
     int m_currentTool = ID_FEED_FISH;
     CMusicSettingsDlg* m_pMusicDlg = nullptr;
     CBackgroundSettingsDlg* m_pBackgroundDlg = nullptr;
-    int m_screenWidth = 1680;
-    int m_screenHeight = 1050;
+    // The size frames are drawn at: the screen's until the first size
+    // message, then the window's client size.
+    int m_viewWidth = 1680;
+    int m_viewHeight = 1050;
     float m_zoom = -5.0f;
     float m_bubbleOrigin[3] = {};
 

@@ -4,8 +4,10 @@
 #include "platform/PopupMenu.h"
 #include "platform/PrivateFolder.h"
 #include "platform/ResourceImages.h"
+#include "platform/WindowManager.h"
 
 #include <cstdio>
+#include <wx/display.h>
 
 CMainFrame::CMainFrame() = default;
 
@@ -18,23 +20,43 @@ CMainFrame::~CMainFrame()
 
 bool CMainFrame::LoadFrame()
 {
+    // The decorations are fixed when the window is made: the toolkit passes a
+    // later change of style on to no window manager. The frame that holds the
+    // view has no caption, system menu, minimise box or border from its first
+    // show, and keeps its sizing frame and maximise box; a frame that cannot
+    // hold one (no private folder) keeps its caption and system menu.
+    std::string noFolder;
+    const bool folder = !PrivateFolderPath(&noFolder).empty();
     if (!Create(nullptr, wxID_ANY, "Tidelume", wxDefaultPosition, wxDefaultSize,
-                wxDEFAULT_FRAME_STYLE))
+                folder ? wxBORDER_NONE | wxRESIZE_BORDER | wxMAXIMIZE_BOX : wxDEFAULT_FRAME_STYLE))
         return false;
+    if (folder)
+        KeepResizeFunction(*this);
     wxImage icon;
     if (LoadResourceImage("ICON", IDR_MAINFRAME, &icon))
         { wxIcon frameIcon; frameIcon.CopyFromBitmap(wxBitmap(icon)); SetIcon(frameIcon); }
     Bind(wxEVT_SET_FOCUS, &CMainFrame::OnSetFocus, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnCloseWindow, this);
-    return OnCreate() == 0;
+    return OnCreate(folder ? nullptr : &noFolder) == 0;
 }
 
-int CMainFrame::OnCreate()
+void CMainFrame::ShowMaximized()
 {
-    std::string why;
-    if (PrivateFolderPath(&why).empty()) {
-        std::fprintf(stderr, "tidelume: %s\n", why.c_str());
+    const wxRect workArea = wxDisplay(0u).GetClientArea();
+    // A window manager maximises the frame over its work area (which leaves
+    // out its panels) and puts it back at the size it was shown at when it
+    // un-maximises it; without one nothing maximises the frame, and it is
+    // shown at the work area's size.
+    SetSize(WindowManagerRunning() ? RestoredRect(workArea) : workArea);
+    Maximize();
+    Show();
+}
+
+int CMainFrame::OnCreate(const std::string* noFolder)
+{
+    if (noFolder) {
+        std::fprintf(stderr, "tidelume: %s\n", noFolder->c_str());
         ShowMessageBox("Error Find TempPath.", "ERROR");
         // The frame lives on without a view and keeps its caption; it takes
         // the keyboard itself, so that Escape still closes it.
@@ -44,15 +66,7 @@ int CMainFrame::OnCreate()
     if (!m_wndView.Create(this))
         return -1;
     m_viewCreated = true;
-    StripFrameStyles();
     return 0;
-}
-
-void CMainFrame::StripFrameStyles()
-{
-    // Without a caption GTK will not maximise the frame by itself: the
-    // application sizes it to the display's client area before maximising.
-    SetWindowStyleFlag(wxBORDER_NONE);
 }
 
 void CMainFrame::OnSetFocus(wxFocusEvent& event)

@@ -48,6 +48,7 @@ CDialogWindow::CDialogWindow(const std::string& caption, int widthDu, int height
     Bind(wxEVT_PAINT, &CDialogWindow::OnPaintEvent, this);
     Bind(wxEVT_CHAR_HOOK, &CDialogWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CDialogWindow::OnCloseEvent, this);
+    Bind(wxEVT_ICONIZE, &CDialogWindow::OnIconizeEvent, this);
     Bind(wxEVT_TIMER, &CDialogWindow::OnTimerEvent, this, kTimerId);
     Bind(wxEVT_LEFT_DOWN, &CDialogWindow::OnMouseEvent, this);
     Bind(wxEVT_LEFT_DCLICK, &CDialogWindow::OnMouseEvent, this);
@@ -202,6 +203,20 @@ void CDialogWindow::OnCharHook(wxKeyEvent& event)
 void CDialogWindow::OnCloseEvent(wxCloseEvent&)
 {
     OnCloseBox();
+}
+
+void CDialogWindow::OnIconizeEvent(wxIconizeEvent& event)
+{
+    // The dialogs have no minimise box, and the window manager is told so; one
+    // that minimises a dialog all the same (and the tank with it, behind a
+    // modal dialog nothing shows) gets it back at once, with the keyboard.
+    if (event.IsIconized())
+        CallAfter([this] {
+            if (!IsIconized())
+                return;
+            Iconize(false);
+            Raise();
+        });
 }
 
 void CDialogWindow::OnTimerEvent(wxTimerEvent&)

@@ -87,6 +87,7 @@ private:
     void OnPaintEvent(wxPaintEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnCloseEvent(wxCloseEvent& event);
+    void OnIconizeEvent(wxIconizeEvent& event);
     void OnTimerEvent(wxTimerEvent& event);
     void OnMouseEvent(wxMouseEvent& event);
     // Alt with a letter: the visible, enabled button whose caption marks that

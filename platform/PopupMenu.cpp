@@ -2,7 +2,9 @@
 
 #include "platform/ResourceImages.h"
 
+#include <algorithm>
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/popupwin.h>
 #include <wx/settings.h>
@@ -39,9 +41,66 @@ void CDrawContext::DrawSingleLineText(const std::string& text, const wxRect& rec
     m_dc.DrawLabel(wxString::FromUTF8(text), rect, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
 }
 
+wxSize CDrawContext::TextExtent(const std::string& text)
+{
+    return m_dc.GetTextExtent(wxString::FromUTF8(text));
+}
+
+wxFont PopupMenuFont(int pointSize)
+{
+    // The platform's menu font is about 8 points.
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetPointSize(pointSize);
+    return font;
+}
+
 void CPopupMenu::AppendOwnerDrawn(int id, void* data)
 {
     m_items.push_back({id, data});
+}
+
+std::vector<wxRect> CPopupMenu::LayOut(const wxFont& font)
+{
+    // Measured on a device context that lays text out as the menu's window
+    // does, with the font it paints with, so a text takes the width here that
+    // it takes on the screen.
+    wxBitmap scratch(1, 1);
+    wxMemoryDC dc(scratch);
+    dc.SetFont(font);
+    CDrawContext context(dc);
+    std::vector<wxRect> rects;
+    int width = 0;
+    int height = 0;
+    for (const Item& item : m_items) {
+        MeasureItemInfo info;
+        info.dc = &context;
+        info.itemId = item.id;
+        info.itemData = item.data;
+        MeasureItem(info);
+        rects.emplace_back(0, height, info.itemWidth, info.itemHeight);
+        width = std::max(width, info.itemWidth);
+        height += info.itemHeight;
+    }
+    for (wxRect& r : rects)
+        r.width = width;
+    return rects;
+}
+
+void CPopupMenu::PaintItems(wxDC& dc, const wxFont& font, const std::vector<wxRect>& rects,
+                            int selected)
+{
+    dc.SetFont(font);
+    dc.SetTextForeground(*wxBLACK);
+    CDrawContext context(dc);
+    for (size_t i = 0; i < m_items.size() && i < rects.size(); ++i) {
+        DrawItemInfo info;
+        info.dc = &context;
+        info.rect = rects[i];
+        info.selected = static_cast<int>(i) == selected;
+        info.itemId = m_items[i].id;
+        info.itemData = m_items[i].data;
+        DrawItem(info);
+    }
 }
 
 namespace {
@@ -58,20 +117,9 @@ public:
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         // Focusable, so that the keys reach the menu while it is open.
         SetCanFocus(true);
-        int width = 0;
-        int height = 0;
-        for (const CPopupMenu::Item& item : menu->Items()) {
-            MeasureItemInfo info;
-            info.itemId = item.id;
-            info.itemData = item.data;
-            menu->MeasureItem(info);
-            m_rects.emplace_back(0, height, info.itemWidth, info.itemHeight);
-            width = std::max(width, info.itemWidth);
-            height += info.itemHeight;
-        }
-        for (wxRect& r : m_rects)
-            r.width = width;
-        SetClientSize(width, height);
+        m_rects = menu->LayOut(m_font);
+        const wxRect& last = m_rects.back();
+        SetClientSize(last.width, last.GetBottom() + 1);
         Bind(wxEVT_PAINT, &PopupPanel::OnPaint, this);
         Bind(wxEVT_MOTION, &PopupPanel::OnMotion, this);
         Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { Select(-1); });
@@ -123,22 +171,7 @@ private:
     void OnPaint(wxPaintEvent&)
     {
         wxAutoBufferedPaintDC dc(this);
-        // The platform's menu font is about 8 points; items are only 135 pixels wide.
-        wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-        font.SetPointSize(8);
-        dc.SetFont(font);
-        dc.SetTextForeground(*wxBLACK);
-        CDrawContext context(dc);
-        const auto& items = m_menu->Items();
-        for (size_t i = 0; i < items.size(); ++i) {
-            DrawItemInfo info;
-            info.dc = &context;
-            info.rect = m_rects[i];
-            info.selected = static_cast<int>(i) == m_selected;
-            info.itemId = items[i].id;
-            info.itemData = items[i].data;
-            m_menu->DrawItem(info);
-        }
+        m_menu->PaintItems(dc, m_font, m_rects, m_selected);
     }
 
     void OnMotion(wxMouseEvent& event)
@@ -195,6 +228,8 @@ private:
 
     CPopupMenu* m_menu = nullptr;
     wxEventLoopBase* m_loop = nullptr;
+    // Measured and drawn with the same font.
+    const wxFont m_font = PopupMenuFont();
     std::vector<wxRect> m_rects;
     int m_selected = -1;
     int m_chosen = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <wx/dc.h>
+#include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/window.h>
 
@@ -23,13 +24,21 @@ public:
     void DrawIcon(int iconId, int x, int y, int width, int height);
     // One line, vertically centred, left-aligned, in the current text colour.
     void DrawSingleLineText(const std::string& text, const wxRect& rect);
+    // The size of one line of text in the current font.
+    wxSize TextExtent(const std::string& text);
     wxDC& Dc() { return m_dc; }
 
 private:
     wxDC& m_dc;
 };
 
+// The font popup menus draw their items with: the desktop's interface font
+// at `pointSize` points.
+wxFont PopupMenuFont(int pointSize = 8);
+
 struct MeasureItemInfo {
+    // Holds the font the menu draws its items with, to measure their texts.
+    CDrawContext* dc = nullptr;
     int itemId = 0;
     void* itemData = nullptr;
     int itemWidth = 0;
@@ -55,6 +64,13 @@ public:
     int Track(wxWindow* owner, const wxPoint& screenPoint);
     // Closes the menu being tracked, choosing nothing; false when none is open.
     static bool DismissActive();
+
+    // Each item's rectangle, measured with `font`: one column of the items'
+    // heights, as wide as the widest item.
+    std::vector<wxRect> LayOut(const wxFont& font);
+    // Draws the items into the rectangles LayOut gave, with `font`; `selected`
+    // is the index of the selected item, or -1.
+    void PaintItems(wxDC& dc, const wxFont& font, const std::vector<wxRect>& rects, int selected);
 
     struct Item {
         int id = 0;

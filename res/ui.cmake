@@ -47,3 +47,9 @@ add_custom_command(
 add_executable(tidelume_show_dialog ${CMAKE_SOURCE_DIR}/tools/show_dialog.cpp)
 target_compile_options(tidelume_show_dialog PRIVATE ${TIDELUME_WARNINGS})
 target_link_libraries(tidelume_show_dialog PRIVATE tidelume_core ${X11_LIBRARIES})
+
+# Lays each picture sheet's cells beside screenshots of their models
+# (tools/compare_sheets.sh).
+add_executable(tidelume_compare_sheets ${CMAKE_SOURCE_DIR}/tools/compare_sheets.cpp)
+target_compile_options(tidelume_compare_sheets PRIVATE ${TIDELUME_WARNINGS})
+target_link_libraries(tidelume_compare_sheets PRIVATE tidelume_core)

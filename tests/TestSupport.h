@@ -128,6 +128,18 @@ inline bool EnsureWxApp()
     wxApp::SetInstance(new wxApp());
     return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
 }
+
+// Keeps the toolkit running until `done` holds or a few seconds pass; what
+// `done` says at the end.
+template <class Done>
+bool YieldUntil(Done&& done)
+{
+    for (int i = 0; i < 300 && !done(); ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    return done();
+}
 #endif
 
 } // namespace fixture

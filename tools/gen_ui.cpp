@@ -6,6 +6,7 @@
 // platform/ResourceImages.h); --ppm also writes each as a PPM for looking at.
 #include "platform/Rand.h"
 #include "tools/Painter.h"
+#include "tools/SheetCells.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,20 +16,11 @@
 
 using namespace paint;
 
-// Painted in tools/gen_ui_fish.cpp and tools/gen_ui_plants.cpp.
-void PaintSpecies(Canvas& cell, int species);
-void PaintPlantKind(Canvas& cell, int kind, double floorY);
-
 namespace {
 
-// The dialogs' picture grid: cells of 100 x 90 pixels in rows of five from
-// (2, 32), on a sheet of 510 x 550 pixels over a grey ground.
-constexpr int kSheetWidth = 510;
-constexpr int kSheetHeight = 550;
-constexpr int kCellWidth = 100;
-constexpr int kCellHeight = 90;
-constexpr int kGridLeft = 2;
-constexpr int kGridTop = 32;
+// The dialogs' picture grid and its panels are tools/SheetCells.h's.
+constexpr int kSheetWidth = picture_sheet::kWidth;
+constexpr int kSheetHeight = picture_sheet::kHeight;
 constexpr int kGround = 115;
 
 // The Aquarium Settings background and the sliders' own colours, which the
@@ -61,30 +53,15 @@ void PaintSheetFrame(Canvas& sheet)
     sheet.Fill(Shape::Rect(0, 487, kSheetWidth, 1), Paint(Rgb(140, 140, 140)));
 }
 
-// A cell's panel: water above, and for plants a strip of sand at the floor.
-void PaintCellPanel(Canvas& sheet, int x, int y, bool sand)
-{
-    sheet.FillRoundedRect(x + 2, y + 2, kCellWidth - 4, kCellHeight - 4, 6.0,
-                          Paint::Linear({0.0, y + 2.0}, Rgb(185, 212, 230), {0.0, y + kCellHeight - 2.0}, Rgb(110, 150, 185)));
-    if (sand) {
-        const Shape panel = Shape::RoundedRect(x + 2, y + 2, kCellWidth - 4, kCellHeight - 4, 6.0);
-        sheet.Fill(panel.Intersect(Shape::Rect(x, y + kCellHeight - 14, kCellWidth, 14)),
-                   Paint::Linear({0.0, y + kCellHeight - 14.0}, Rgb(215, 195, 150), {0.0, y + kCellHeight - 2.0}, Rgb(175, 150, 105)));
-    }
-    sheet.Fill(Shape::RoundedRect(x + 2, y + 2, kCellWidth - 4, kCellHeight - 4, 6.0)
-                   .Subtract(Shape::RoundedRect(x + 3, y + 3, kCellWidth - 6, kCellHeight - 6, 5.0)),
-               Paint(Rgb(70, 85, 100)));
-}
-
 Canvas FishSheet()
 {
     Canvas sheet(kSheetWidth, kSheetHeight);
     PaintSheetFrame(sheet);
     for (int n = 0; n < 25; ++n) {
-        const int x = kGridLeft + kCellWidth * (n % 5);
-        const int y = kGridTop + kCellHeight * (n / 5);
-        PaintCellPanel(sheet, x, y, false);
-        Canvas cell(kCellWidth, kCellHeight);
+        const int x = picture_sheet::CellLeft(n);
+        const int y = picture_sheet::CellTop(n);
+        picture_sheet::PaintCellPanel(sheet, x, y, false);
+        Canvas cell(picture_sheet::kCellWidth, picture_sheet::kCellHeight);
         PaintSpecies(cell, n);
         sheet.Composite(cell, x, y);
     }
@@ -96,11 +73,11 @@ Canvas PlantSheet()
     Canvas sheet(kSheetWidth, kSheetHeight);
     PaintSheetFrame(sheet);
     for (int n = 0; n < 17; ++n) {
-        const int x = kGridLeft + kCellWidth * (n % 5);
-        const int y = kGridTop + kCellHeight * (n / 5);
-        PaintCellPanel(sheet, x, y, true);
-        Canvas cell(kCellWidth, kCellHeight);
-        PaintPlantKind(cell, n, kCellHeight - 9.0);
+        const int x = picture_sheet::CellLeft(n);
+        const int y = picture_sheet::CellTop(n);
+        picture_sheet::PaintCellPanel(sheet, x, y, true);
+        Canvas cell(picture_sheet::kCellWidth, picture_sheet::kCellHeight);
+        PaintPlantKind(cell, n, picture_sheet::kPlantFloorY);
         sheet.Composite(cell, x, y);
     }
     return sheet;

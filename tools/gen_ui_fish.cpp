@@ -3,6 +3,7 @@
 // numbers for its shape, fins and colours.
 #include "platform/Rand.h"
 #include "tools/Painter.h"
+#include "tools/SheetCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 enum class Tail { Forked, Fan, Round, Double, Tall, Lunate };
-enum class Dorsal { None, Triangle, Tall, Long, Sail, Two, Spike };
+enum class Dorsal { None, Triangle, Tall, Long, Sail, Two, Spike, Rear };
 enum class Pattern { None, VerticalBars, Stripe, Spots, Patches, Mottled, Stripes, Neon, GreenHead, HeadSpot };
 
 struct FishLook {
@@ -149,6 +150,7 @@ Shape DorsalShape(const Frame& f)
     case Dorsal::Sail: return EdgeFin(f, 0.3, 0.72, h, 0.45, -1);
     case Dorsal::Two: return EdgeFin(f, 0.3, 0.5, h, 0.3, -1).Union(EdgeFin(f, 0.56, 0.74, h * 0.6, 0.3, -1));
     case Dorsal::Spike: return EdgeFin(f, 0.28, 0.45, h, 0.2, -1).Union(EdgeFin(f, 0.45, 0.92, h * 0.25, 0.5, -1));
+    case Dorsal::Rear: return EdgeFin(f, 0.7, 0.9, h, 0.35, -1);
     }
     return Shape();
 }
@@ -161,6 +163,10 @@ Shape AnalShape(const Frame& f)
     const double h = f.height * l.analHeight;
     if (l.dorsal == Dorsal::Sail || l.dorsal == Dorsal::Long)
         return EdgeFin(f, 0.45, 0.95, h, 0.45, 1);
+    if (l.dorsal == Dorsal::Rear)
+        return EdgeFin(f, 0.7, 0.9, h, 0.35, 1);
+    if (l.dorsal == Dorsal::Spike) // as tall as the dorsal spike, below it
+        return EdgeFin(f, 0.3, 0.47, f.height * l.dorsalHeight, 0.2, 1);
     return EdgeFin(f, 0.6, 0.82, h, 0.35, 1);
 }
 
@@ -175,7 +181,7 @@ void PaintPattern(Canvas& body, const Frame& f)
     case Pattern::VerticalBars: {
         for (int i = 0; i < l.marks; ++i) {
             const double t = l.marks == 1 ? 0.12 : 0.14 + 0.72 * i / (l.marks - 1);
-            const double w = f.bodyLength * (l.marks == 1 ? 0.07 : 0.045);
+            const double w = f.bodyLength * 0.045;
             body.Fill(Shape::Polygon({{f.X(t) - w, top}, {f.X(t) + w, top}, {f.X(t) + w * 0.6, bottom},
                                       {f.X(t) - w * 1.4, bottom}}),
                       Paint(l.mark), Blend::Atop);
@@ -393,19 +399,19 @@ FishLook Look(int species)
         l.tailColor = Rgb(250, 215, 30); l.pattern = Pattern::Stripe; l.mark = Rgb(15, 25, 70);
         l.dorsal = Dorsal::Long; l.dorsalHeight = 0.12; l.analHeight = 0.12; l.tail = Tail::Fan; l.tailSize = 0.8;
         break;
-    case 6: // long, flat, big mouth, fins on the rear half
+    case 6: // long, flat, big mouth, green with pale spots, brown fins on the rear half
         l.length = 84; l.bodyFrac = 0.82; l.depth = 0.19; l.peak = 0.55; l.blunt = 1.2; l.upper = 0.5;
-        l.back = Rgb(80, 110, 60); l.belly = Rgb(205, 212, 165); l.fin = Rgb(120, 120, 70, 220);
-        l.pattern = Pattern::Spots; l.mark = Rgb(215, 215, 150); l.marks = 18;
-        l.dorsal = Dorsal::Triangle; l.dorsalHeight = 0.45; l.analHeight = 0.35; l.wideMouth = true;
-        l.tail = Tail::Forked;
+        l.back = Rgb(60, 112, 46); l.belly = Rgb(215, 218, 175); l.fin = Rgb(165, 105, 55, 220);
+        l.pattern = Pattern::Spots; l.mark = Rgb(200, 215, 140); l.marks = 18;
+        l.dorsal = Dorsal::Rear; l.dorsalHeight = 0.6; l.analHeight = 0.5; l.wideMouth = true;
+        l.tail = Tail::Fan;
         break;
-    case 7: // long, slender, low, barbels, eyes on top
-        l.length = 84; l.bodyFrac = 0.82; l.depth = 0.15; l.peak = 0.3; l.blunt = 0.45; l.upper = 0.5;
+    case 7: // long and very slender, barbels, spotted, the fins far back
+        l.length = 86; l.bodyFrac = 0.84; l.depth = 0.12; l.peak = 0.3; l.blunt = 0.9; l.upper = 0.5;
         l.back = Rgb(85, 78, 68); l.belly = Rgb(175, 165, 145); l.fin = Rgb(95, 85, 75, 220);
         l.pattern = Pattern::Spots; l.mark = Rgb(40, 35, 30); l.marks = 22;
-        l.dorsal = Dorsal::Triangle; l.dorsalHeight = 0.8; l.barbels = true; l.bigPectoral = true;
-        l.tail = Tail::Forked; l.tailSize = 1.4;
+        l.dorsal = Dorsal::Rear; l.dorsalHeight = 0.9; l.analHeight = 0.8; l.barbels = true;
+        l.tail = Tail::Forked; l.tailSize = 1.6;
         break;
     case 8: // two dorsal fins, green-gold with dark bars and orange fins
         l.length = 76; l.depth = 0.3;
@@ -415,7 +421,7 @@ FishLook Look(int species)
         break;
     case 9: // deep body, high dorsal and a small second one
         l.length = 72; l.depth = 0.44; l.peak = 0.4; l.blunt = 0.75;
-        l.back = Rgb(200, 45, 55); l.belly = Rgb(245, 190, 185); l.fin = Rgb(215, 75, 70, 225);
+        l.back = Rgb(188, 30, 50); l.belly = Rgb(232, 100, 105); l.fin = Rgb(212, 60, 68, 225);
         l.dorsal = Dorsal::Two; l.dorsalHeight = 0.55; l.tail = Tail::Fan;
         break;
     case 10: // white with orange-red patches, barbels at the mouth
@@ -434,7 +440,7 @@ FishLook Look(int species)
         l.length = 72; l.depth = 0.3; l.peak = 0.4;
         l.back = Rgb(60, 85, 195); l.belly = Rgb(175, 195, 240); l.fin = Rgb(70, 100, 200, 215);
         l.pattern = Pattern::VerticalBars; l.mark = Rgb(215, 60, 45); l.marks = 6;
-        l.dorsal = Dorsal::Tall; l.dorsalHeight = 0.6; l.bigPectoral = true; l.tail = Tail::Round;
+        l.dorsal = Dorsal::Tall; l.dorsalHeight = 0.6; l.bigPectoral = true; l.tail = Tail::Forked; l.tailSize = 1.2;
         break;
     case 13: // deep body, tall dorsal, patches at the head
         l.length = 72; l.depth = 0.38; l.peak = 0.38; l.blunt = 0.65;
@@ -482,15 +488,15 @@ FishLook Look(int species)
         l.pattern = Pattern::Mottled; l.mark = Rgb(55, 38, 22); l.marks = 26;
         l.dorsal = Dorsal::Two; l.dorsalHeight = 0.35; l.bigPectoral = true; l.wideMouth = true; l.tail = Tail::Fan;
         break;
-    case 23: // pale, slender, dark vertical bars
+    case 23: // slender, cream with dark vertical bars and orange fins
         l.length = 80; l.depth = 0.23; l.peak = 0.4;
-        l.back = Rgb(195, 200, 185); l.belly = Rgb(240, 240, 235); l.fin = Rgb(185, 190, 180, 210);
-        l.pattern = Pattern::VerticalBars; l.mark = Rgb(50, 55, 60); l.marks = 6;
-        l.dorsal = Dorsal::Two; l.dorsalHeight = 0.45; l.tail = Tail::Forked;
+        l.back = Rgb(205, 182, 112); l.belly = Rgb(240, 230, 190); l.fin = Rgb(228, 150, 78, 215);
+        l.pattern = Pattern::VerticalBars; l.mark = Rgb(62, 54, 42); l.marks = 6;
+        l.dorsal = Dorsal::Triangle; l.dorsalHeight = 0.5; l.tail = Tail::Forked;
         break;
     case 24: // red body, green head
         l.length = 82; l.depth = 0.26; l.peak = 0.42; l.blunt = 0.95;
-        l.back = Rgb(190, 35, 40); l.belly = Rgb(225, 80, 65); l.fin = Rgb(90, 110, 70, 225);
+        l.back = Rgb(190, 35, 40); l.belly = Rgb(225, 80, 65); l.fin = Rgb(180, 38, 40, 225);
         l.pattern = Pattern::GreenHead; l.mark = Rgb(60, 115, 60);
         l.dorsal = Dorsal::Triangle; l.dorsalHeight = 0.45; l.tail = Tail::Forked;
         break;

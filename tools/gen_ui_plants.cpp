@@ -1,9 +1,12 @@
 // The plant pictures of the Plants Settings dialog's picture sheet: one view
-// per plant kind 0..16, standing on the cell's floor, each painted from its
-// leaves, stems and stones.
+// per plant kind 0..16 as the tank shows it from the front (the model's shape,
+// and the colours of the texture the plant pass binds for it, under the
+// tank's light), standing on the cell's floor.
 #include "platform/Rand.h"
 #include "tools/Painter.h"
+#include "tools/SheetCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,10 +28,12 @@ Point Along(Point from, double degrees, double length)
     return {from.x + std::sin(a) * length, from.y - std::cos(a) * length};
 }
 
+Color Lighter(const Color& c, double t) { return Mix(c, Rgb(255, 255, 255), t); }
+Color Darker(const Color& c, double t) { return Mix(c, Rgb(0, 0, 0), t); }
+
 // A pointed leaf from `base` in direction `degrees`, widest at `widest`
-// (0..1 of its length), with an optional sideways ripple and bend.
-Shape Leaf(Point base, double degrees, double length, double width, double widest = 0.4, double bend = 0.0,
-           double ripple = 0.0)
+// (0..1 of its length), bending by `bend` degrees toward its tip.
+Shape Leaf(Point base, double degrees, double length, double width, double widest = 0.4, double bend = 0.0)
 {
     std::vector<Point> left;
     std::vector<Point> right;
@@ -38,16 +43,24 @@ Shape Leaf(Point base, double degrees, double length, double width, double wides
         const double w = width * 0.5 * std::pow(std::sin(kPi * std::pow(t, std::log(0.5) / std::log(widest))), 0.8);
         const double angle = degrees + bend * t * t;
         const Point c = Along(base, angle, length * t);
-        const double sway = ripple * std::sin(t * 9.0);
         const double a = angle * kPi / 180.0;
-        const double nx = std::cos(a);
-        const double ny = std::sin(a);
-        left.push_back({c.x - nx * (w - sway), c.y - ny * (w - sway)});
-        right.push_back({c.x + nx * (w + sway), c.y + ny * (w + sway)});
+        left.push_back({c.x - std::cos(a) * w, c.y - std::sin(a) * w});
+        right.push_back({c.x + std::cos(a) * w, c.y + std::sin(a) * w});
     }
     std::vector<Point> outline = left;
     outline.insert(outline.end(), right.rbegin(), right.rend());
     return Shape::Polygon(outline);
+}
+
+// The middle line of a leaf made by Leaf(), for its midrib.
+std::vector<Point> LeafMidline(Point base, double degrees, double length, double bend, double upTo = 0.9)
+{
+    std::vector<Point> points;
+    for (int i = 0; i <= 10; ++i) {
+        const double t = upTo * i / 10.0;
+        points.push_back(Along(base, degrees + bend * t * t, length * t));
+    }
+    return points;
 }
 
 // A curved stem from `base`: `segments` points bending by `bend` degrees in all.
@@ -63,263 +76,378 @@ std::vector<Point> Stem(Point base, double degrees, double length, double bend, 
     return points;
 }
 
-Paint LeafPaint(const Color& c, Point base, Point tip)
+// Shaded from the base to the tip, with a pale midrib.
+void FillLeaf(Canvas& c, Point base, double degrees, double length, double width, double widest, double bend,
+              const Color& color, const Color& rib)
 {
-    return Paint::Linear(base, Mix(c, Rgb(0, 0, 0), 0.3), tip, Mix(c, Rgb(255, 255, 255), 0.25));
+    const Point tip = Along(base, degrees + bend, length);
+    c.Fill(Leaf(base, degrees, length, width, widest, bend), Paint::Linear(base, Darker(color, 0.2), tip, Lighter(color, 0.2)));
+    c.Fill(Shape::Polyline(LeafMidline(base, degrees, length, bend), std::max(0.5, width * 0.08)), Paint(rib));
 }
 
-void GrassClump(Canvas& c, Point base, double height, const Color& color, int leaves)
+// An arrowhead leaf hanging from the end of its stalk at `at`: its tip points
+// along `degrees`, its two back lobes reach behind the stalk's end.
+void ArrowLeaf(Canvas& c, Point at, double degrees, double length, double width, const Color& color, const Color& vein)
 {
-    for (int i = 0; i < leaves; ++i) {
-        const double spread = -70.0 + 140.0 * (i + 0.5) / leaves;
-        const double length = height * (0.55 + 0.45 * std::cos(spread * kPi / 360.0)) * (0.8 + 0.3 * Rand01());
-        const Point tip = Along(base, spread, length);
-        c.Fill(Leaf(base, spread * 0.8, length, height * 0.07, 0.3, spread * 0.35), LeafPaint(color, base, tip));
+    const Point tip = Along(at, degrees, length);
+    const Point lobeL = Along(at, degrees - 150.0, length * 0.32);
+    const Point lobeR = Along(at, degrees + 150.0, length * 0.32);
+    const Point sideL = Along(Along(at, degrees, length * 0.25), degrees - 90.0, width * 0.5);
+    const Point sideR = Along(Along(at, degrees, length * 0.25), degrees + 90.0, width * 0.5);
+    const Point notch = Along(at, degrees, length * 0.05);
+    c.Fill(Shape::Polygon({notch, lobeL, sideL, tip, sideR, lobeR}),
+           Paint::Linear(lobeL, Darker(color, 0.15), tip, Lighter(color, 0.15)));
+    c.Fill(Shape::Line(notch, tip, 0.7), Paint(vein));
+    for (int k = 1; k <= 2; ++k) {
+        const Point from = Along(notch, degrees, length * 0.2 * k);
+        c.Fill(Shape::Line(from, Along(from, degrees - 55.0, width * 0.4), 0.5), Paint(vein));
+        c.Fill(Shape::Line(from, Along(from, degrees + 55.0, width * 0.4), 0.5), Paint(vein));
     }
 }
 
-// A whorl: `count` small leaves radiating from a point, seen a little from above.
-void Whorl(Canvas& c, Point center, double radius, int count, const Color& color)
+// A round leaf on the end of a stalk, seen at a slant: an ellipse with a
+// notch where the stalk meets it and veins spreading from there.
+void RoundLeaf(Canvas& c, Point center, double rx, double ry, double tilt, const Color& color, const Color& vein)
 {
-    for (int i = 0; i < count; ++i) {
-        const double angle = 360.0 * i / count + 15.0;
-        const double a = angle * kPi / 180.0;
-        const Point tip{center.x + std::cos(a) * radius, center.y + std::sin(a) * radius * 0.45};
-        const double degrees = std::atan2(tip.x - center.x, -(tip.y - center.y)) * 180.0 / kPi;
-        const double length = std::hypot(tip.x - center.x, tip.y - center.y);
-        c.Fill(Leaf(center, degrees, length, radius * 0.3, 0.45), LeafPaint(color, center, tip));
+    const Shape leaf = Shape::Ellipse(center, rx, ry, tilt);
+    c.Fill(leaf, Paint::Radial({center.x, center.y + ry * 0.3}, std::max(rx, ry) * 1.2, Lighter(color, 0.2), Darker(color, 0.15)));
+    const double a = tilt * kPi / 180.0;
+    const Point hub{center.x - std::sin(a) * ry * 0.1, center.y + std::cos(a) * ry * 0.1};
+    for (int k = 0; k < 9; ++k) {
+        const double v = 2.0 * kPi * k / 9.0;
+        const Point rim{center.x + std::cos(v) * rx * 0.85 * std::cos(a) - std::sin(v) * ry * 0.85 * std::sin(a),
+                        center.y + std::cos(v) * rx * 0.85 * std::sin(a) + std::sin(v) * ry * 0.85 * std::cos(a)};
+        c.Fill(Shape::Line(hub, rim, 0.5), Paint(vein), Blend::Atop);
     }
 }
 
-void Disc(Canvas& c, Point center, double rx, double ry, const Color& color, double tilt = 0.0)
+// A long bud or closed flower on a stem's end, pointing along `degrees`.
+void Bud(Canvas& c, Point at, double degrees, double length, double width, const Color& color, bool spiky)
 {
-    c.Fill(Shape::Ellipse(center, rx, ry, tilt), Paint::Radial({center.x - rx * 0.3, center.y - ry * 0.3}, rx * 1.3,
-                                                               Mix(color, Rgb(255, 255, 255), 0.3), Mix(color, Rgb(0, 0, 0), 0.2)));
-    c.Fill(Shape::Line({center.x - rx * 0.7, center.y}, {center.x + rx * 0.7, center.y}, 0.6),
-           Paint(Mix(color, Rgb(0, 0, 0), 0.35)));
-}
-
-void FlowerCup(Canvas& c, Point center, double size, const Color& color, int filaments)
-{
-    for (int i = 0; i < filaments; ++i) {
-        const double angle = -80.0 + 160.0 * i / std::max(1, filaments - 1);
-        const Point tip = Along(center, angle, size * 1.6);
-        c.Fill(Shape::Line(center, tip, 0.6), Paint(Mix(color, Rgb(255, 255, 255), 0.4)));
-        c.FillCircle(tip, 0.9, Paint(Rgb(250, 235, 120)));
+    c.Fill(Leaf(at, degrees, length, width, 0.45), Paint::Linear(at, Darker(color, 0.2), Along(at, degrees, length), Lighter(color, 0.25)));
+    if (spiky) {
+        const Point top = Along(at, degrees, length);
+        for (int k = -2; k <= 2; ++k)
+            c.Fill(Shape::Line(Along(at, degrees, length * 0.75), Along(top, degrees + k * 14.0, length * 0.18), 0.6),
+                   Paint(Lighter(color, 0.3)));
     }
-    c.Fill(Shape::Polygon({{center.x - size, center.y - size * 0.6}, {center.x + size, center.y - size * 0.6},
-                           {center.x + size * 0.4, center.y + size * 0.5}, {center.x - size * 0.4, center.y + size * 0.5}}),
-           Paint::Linear({center.x, center.y - size}, Mix(color, Rgb(255, 255, 255), 0.3), {center.x, center.y + size}, color));
 }
 
-void Stone(Canvas& c, Point center, double rx, double ry, const Color& color)
+// A flower cup open at the top: a green foot and a rim of petals.
+void FlowerCup(Canvas& c, Point at, double degrees, double size, const Color& petals)
 {
-    c.Fill(Shape::Ellipse(center, rx, ry), Paint::Radial({center.x - rx * 0.35, center.y - ry * 0.4}, rx * 1.4,
-                                                         Mix(color, Rgb(255, 255, 255), 0.35), Mix(color, Rgb(0, 0, 0), 0.3)));
+    const Point top = Along(at, degrees, size * 1.6);
+    c.Fill(Leaf(at, degrees, size * 1.6, size * 1.3, 0.8), Paint(Rgb(95, 140, 70)));
+    const Point left = Along(top, degrees - 90.0, size * 0.75);
+    const Point right = Along(top, degrees + 90.0, size * 0.75);
+    std::vector<Point> rim{Along(left, degrees + 180.0, size * 0.5), left};
+    for (int k = 0; k < 4; ++k) {
+        const double t = (k + 0.5) / 4.0;
+        const Point on{left.x + (right.x - left.x) * t, left.y + (right.y - left.y) * t};
+        rim.push_back(Along(on, degrees, size * (k % 2 ? 0.45 : 0.3)));
+    }
+    rim.push_back(right);
+    rim.push_back(Along(right, degrees + 180.0, size * 0.5));
+    c.Fill(Shape::Polygon(rim), Paint::Linear(Along(top, degrees + 180.0, size * 0.5), Darker(petals, 0.1), Along(top, degrees, size * 0.4),
+                                              Lighter(petals, 0.35)));
+}
+
+void Pebble(Canvas& c, Point center, double rx, double ry, const Color& color)
+{
+    c.Fill(Shape::Ellipse(center, rx, ry), Paint::Radial({center.x - rx * 0.3, center.y - ry * 0.45}, rx * 1.3,
+                                                         Lighter(color, 0.3), Darker(color, 0.3)));
+}
+
+// The ring plant's tuft: spear-tipped blades in three rings, the outer ones
+// splayed low, the inner ones upright and tallest.
+void RingTuft(Canvas& c, Point base, double height, const Color& color)
+{
+    const struct {
+        double spread, reach;
+    } rings[] = {{58.0, 0.62}, {26.0, 0.7}, {9.0, 1.0}};
+    const int perRing = 6;
+    for (const auto& ring : rings) {
+        for (int i = 0; i < perRing; ++i) {
+            const double t = i / (perRing - 1.0);
+            const double angle = -ring.spread + 2.0 * ring.spread * t + (Rand01() - 0.5) * 6.0;
+            const double length = height * ring.reach * (0.9 + 0.15 * Rand01());
+            const Color shade = Mix(color, Lighter(color, 0.3), Rand01() * 0.6);
+            const double bend = -angle * 0.12;
+            const std::vector<Point> blade = LeafMidline(base, angle, length, bend, 1.0);
+            // A thin stalk for six tenths of the length, then the spear tip.
+            const Point spear = blade[6];
+            c.Fill(Shape::Polyline({blade.begin(), blade.begin() + 7}, std::max(0.8, height * 0.016)), Paint(Darker(shade, 0.15)));
+            c.Fill(Leaf(spear, angle + bend * 0.5, length * 0.42, std::max(2.2, height * 0.06), 0.4),
+                   Paint::Linear(spear, Darker(shade, 0.1), blade.back(), Lighter(shade, 0.25)));
+        }
+    }
+}
+
+// A stalk of coral: a near-upright trunk with short branches rising along
+// it, each branch forking once more, thinning and paling toward the tips.
+void CoralStalk(Canvas& c, Point from, double degrees, double length, double width, const Color& base, const Color& tip)
+{
+    const std::vector<Point> trunk = Stem(from, degrees, length, (Rand01() - 0.5) * 10.0, 8);
+    c.Fill(Shape::Polyline(trunk, width), Paint::Linear(from, base, trunk.back(), tip));
+    for (size_t k = 2; k < trunk.size(); ++k) {
+        const double side = (k % 2 ? 1.0 : -1.0);
+        const double t = static_cast<double>(k) / (trunk.size() - 1);
+        const double angle = degrees + side * (24.0 + 14.0 * Rand01());
+        const double reach = length * (0.22 + 0.12 * Rand01()) * (1.1 - 0.4 * t);
+        const std::vector<Point> branch = Stem(trunk[k], angle, reach, -side * 8.0, 3);
+        const Color shade = Mix(base, tip, 0.4 + 0.6 * t);
+        c.Fill(Shape::Polyline(branch, width * 0.6), Paint(shade));
+        const double twig = angle + side * (Rand01() - 0.3) * 40.0;
+        c.Fill(Shape::Polyline(Stem(branch[2], twig, reach * 0.5, 0.0, 2), width * 0.45), Paint(Lighter(shade, 0.1)));
+    }
 }
 
 void PaintKind(Canvas& c, int kind, Point base)
 {
-    const Color green = Rgb(60, 150, 60);
+    // Each picture draws its own random sequence, so it is the same whichever
+    // pictures are painted before it.
+    CrtSrand(static_cast<unsigned>(kind) + 1u);
     switch (kind) {
-    case 0: // grass clump: three rings of narrow leaves
-        GrassClump(c, base, 56, Rgb(70, 160, 60), 22);
+    case 0: // the ring plant: one tuft of spear-tipped blades
+        RingTuft(c, base, 74.0, Rgb(92, 165, 72));
         break;
-    case 1: // eight long narrow leaves fanned out, rippling
-        for (int i = 0; i < 8; ++i) {
-            const double spread = -28.0 + 8.0 * i;
-            const double length = 76.0 - std::fabs(spread) * 0.6 - (i % 2) * 8.0;
-            c.Fill(Leaf({base.x + spread * 0.3, base.y}, spread * 0.4, length, 5.0, 0.55, spread * 0.6, 3.5),
-                   LeafPaint(Rgb(115, 185, 70), base, Along(base, spread, length)));
+    case 1: // long lance leaves with pale midribs, fanned wide and arching out
+        for (int i = 0; i < 7; ++i) {
+            const double angle = -70.0 + 140.0 * i / 6.0;
+            const double length = 38.0 + 8.0 * std::cos(angle * kPi / 180.0) + (i % 2) * 5.0;
+            const double bend = angle * 0.45 + (std::fabs(angle) > 45.0 ? angle * 0.35 : 0.0);
+            FillLeaf(c, {base.x, base.y - 4.0}, angle * 0.75, length, 5.5, 0.5, bend, Rgb(98, 166, 62), Rgb(175, 215, 125));
         }
         break;
-    case 2: { // four disc leaves on stalks of three lengths
+    case 2: { // four long straight stalks, each with a large round leaf
+        const Color leaf = Rgb(108, 172, 82);
+        const Color vein = Rgb(170, 212, 130);
         const struct {
-            double angle;
-            double length;
-        } stalks[] = {{-30, 34}, {-8, 54}, {14, 44}, {34, 30}};
+            double angle, length, rx, ry, tilt;
+        } stalks[] = {{-18, 50, 14, 4, -35}, {-2, 66, 16, 7, -8}, {3, 40, 16, 8, 6}, {16, 52, 14, 4, 35}};
         for (const auto& s : stalks) {
-            const std::vector<Point> stem = Stem(base, s.angle, s.length, s.angle * -0.5);
-            c.Fill(Shape::Polyline(stem, 1.4), Paint(Rgb(90, 130, 60)));
-            Disc(c, stem.back(), 12.0, 6.0, Rgb(75, 165, 85), s.angle * 0.3);
+            const std::vector<Point> stalk = Stem({base.x, base.y}, s.angle, s.length, 0.0, 4);
+            c.Fill(Shape::Polyline(stalk, 1.3), Paint(Rgb(110, 150, 70)));
+        }
+        for (const auto& s : stalks) {
+            const Point end = Along(base, s.angle, s.length);
+            RoundLeaf(c, {end.x + std::sin(s.tilt * kPi / 180.0) * s.rx * 0.7, end.y - s.ry * 0.4}, s.rx, s.ry, s.tilt, leaf, vein);
         }
         break;
     }
-    case 3: // rosette: seven curved stalks with long blades
-        for (int i = 0; i < 7; ++i) {
-            const double spread = -54.0 + 18.0 * i;
-            const std::vector<Point> stem = Stem(base, spread * 0.6, 16.0, spread * 0.4, 6);
-            c.Fill(Shape::Polyline(stem, 1.3), Paint(Rgb(80, 120, 50)));
-            const double length = 40.0 - std::fabs(spread) * 0.2;
-            c.Fill(Leaf(stem.back(), spread, length, 11.0, 0.4, spread * 0.5),
-                   LeafPaint(Rgb(55, 145, 60), stem.back(), Along(stem.back(), spread, length)));
-        }
-        break;
-    case 4: // four slender stems, each with a tuft of four broad leaves
-        for (int i = 0; i < 4; ++i) {
-            const double lean = -18.0 + 12.0 * i;
-            const double height = 40.0 + 8.0 * ((i * 3) % 4);
-            const std::vector<Point> stem = Stem(base, lean, height, -lean * 0.5);
-            c.Fill(Shape::Polyline(stem, 1.3), Paint(Rgb(95, 140, 60)));
-            for (int k = 0; k < 4; ++k) {
-                const double angle = lean - 60.0 + 40.0 * k;
-                c.Fill(Leaf(stem.back(), angle, 14.0, 7.0, 0.45, 10.0),
-                       LeafPaint(Rgb(95, 175, 80), stem.back(), Along(stem.back(), angle, 14.0)));
+    case 3: { // a low rosette: three clusters of arrowhead leaves on thin stalks
+        const Color leaf = Rgb(98, 158, 76);
+        const Color vein = Rgb(168, 208, 130);
+        const struct {
+            double dx, scale;
+        } clusters[] = {{-27.0, 0.65}, {27.0, 0.6}, {0.0, 1.0}};
+        for (const auto& cl : clusters) {
+            const Point foot{base.x + cl.dx, base.y - 1.0};
+            for (int i = 0; i < 6; ++i) {
+                const double lean = -50.0 + 100.0 * i / 5.0 + (Rand01() - 0.5) * 12.0;
+                const double height = (20.0 + 14.0 * Rand01()) * cl.scale;
+                const std::vector<Point> stalk = Stem(foot, lean * 0.6, height, lean * 0.3, 5);
+                c.Fill(Shape::Polyline(stalk, 0.8), Paint(Rgb(120, 160, 85)));
+                ArrowLeaf(c, stalk.back(), lean * 0.8 + (Rand01() - 0.5) * 20.0, 17.0 * cl.scale + 4.0, 12.0 * cl.scale + 2.0,
+                          Mix(leaf, Lighter(leaf, 0.3), Rand01() * 0.5), vein);
             }
         }
         break;
-    case 5: { // red stem with opposite leaf pairs and a tip leaf, and a half-size side shoot
-        const Color leaf = Rgb(125, 160, 60);
-        const auto shoot = [&](Point from, double scale, double lean) {
-            const std::vector<Point> stem = Stem(from, lean, 56.0 * scale, 6.0);
-            c.Fill(Shape::Polyline(stem, 2.0 * scale), Paint(Rgb(185, 40, 40)));
-            for (int k = 3; k <= 12; k += 3) {
-                const Point at = stem[static_cast<std::size_t>(k)];
-                const double size = 16.0 * scale;
-                c.Fill(Leaf(at, lean - 65.0, size, 6.0 * scale, 0.4, -10.0), LeafPaint(leaf, at, Along(at, -65.0, size)));
-                c.Fill(Leaf(at, lean + 65.0, size, 6.0 * scale, 0.4, 10.0), LeafPaint(leaf, at, Along(at, 65.0, size)));
+    }
+    case 4: { // a short trunk forking into leafy branches
+        const Color bark = Rgb(84, 112, 50);
+        const Color leaf = Rgb(70, 128, 56);
+        const Color rib = Rgb(140, 190, 110);
+        const std::vector<Point> trunk = Stem(base, 2.0, 24.0, -4.0, 6);
+        c.Fill(Shape::Polygon({{base.x - 3.5, base.y}, {base.x + 3.5, base.y}, {trunk.back().x + 2.0, trunk.back().y},
+                               {trunk.back().x - 2.0, trunk.back().y}}),
+               Paint::Linear({base.x - 3.5, 0.0}, Darker(bark, 0.2), {base.x + 3.5, 0.0}, Lighter(bark, 0.15)));
+        const double branches[] = {-30.0, -8.0, 12.0, 32.0};
+        for (double lean : branches) {
+            const std::vector<Point> branch = Stem(trunk.back(), lean, 24.0 + 8.0 * Rand01(), -lean * 0.5, 5);
+            c.Fill(Shape::Polyline(branch, 1.8), Paint(bark));
+            for (int k = 0; k < 2; ++k) {
+                const double angle = lean + (k ? 55.0 : -55.0) * (lean < 0 ? 1.2 : 0.8) + (Rand01() - 0.5) * 15.0;
+                const Point at = branch[static_cast<size_t>(2 + 2 * k)];
+                FillLeaf(c, at, angle, 18.0 + 5.0 * Rand01(), 6.5, 0.4, (Rand01() - 0.5) * 40.0, leaf, rib);
             }
-            c.Fill(Leaf(stem.back(), lean, 12.0 * scale, 6.0 * scale), LeafPaint(leaf, stem.back(), Along(stem.back(), lean, 12.0)));
+            FillLeaf(c, branch.back(), lean * 0.5, 15.0, 6.0, 0.4, 0.0, leaf, rib);
+        }
+        break;
+    }
+    case 5: { // red stem, a pair of copper leaves spread wide, and a half-size side shoot
+        const Color stem = Rgb(170, 38, 32);
+        const Color leaf = Rgb(158, 76, 42);
+        const Color rib = Rgb(205, 120, 80);
+        const auto shoot = [&](Point from, double scale) {
+            const std::vector<Point> s = Stem(from, 9.0, 50.0 * scale, -4.0, 6);
+            c.Fill(Shape::Polyline(s, 2.6 * scale), Paint::Linear(from, Darker(stem, 0.15), s.back(), Lighter(stem, 0.15)));
+            const Point top = s.back();
+            FillLeaf(c, top, -58.0, 34.0 * scale, 11.0 * scale, 0.3, -22.0, leaf, rib);
+            FillLeaf(c, top, 58.0, 34.0 * scale, 11.0 * scale, 0.3, 22.0, leaf, rib);
+            c.Fill(Shape::Line(top, Along(top, 18.0, 9.0 * scale), 1.0), Paint(Darker(leaf, 0.5)));
         };
-        shoot({base.x + 12.0, base.y}, 0.55, 15.0);
-        shoot({base.x - 4.0, base.y}, 1.0, -4.0);
+        shoot({base.x - 14.0, base.y - 3.0}, 0.5);
+        shoot({base.x + 2.0, base.y}, 1.0);
         break;
     }
-    case 6: // rosette, low and wide, with broad reddish blades
-        for (int i = 0; i < 7; ++i) {
-            const double spread = -72.0 + 24.0 * i;
-            const double length = 30.0 + (i % 2) * 6.0;
-            c.Fill(Leaf(base, spread, length, 14.0, 0.45, spread * 0.4),
-                   LeafPaint(Rgb(160, 95, 60), base, Along(base, spread, length)));
+    case 6: { // the rosette's large form: tall arrowhead leaves on long stalks, small ones low
+        const Color leaf = Rgb(100, 160, 78);
+        const Color vein = Rgb(170, 210, 132);
+        for (int i = 0; i < 4; ++i) {
+            const double lean = -28.0 + i * 18.0 + (Rand01() - 0.5) * 6.0;
+            const double height = 34.0 + 14.0 * ((i * 5) % 3) / 2.0;
+            const std::vector<Point> stalk = Stem({base.x + (i - 1.5) * 2.0, base.y}, lean * 0.5, height, lean * 0.4, 6);
+            c.Fill(Shape::Polyline(stalk, 1.0), Paint(Rgb(120, 160, 85)));
+            ArrowLeaf(c, stalk.back(), lean * 1.1 - 8.0, 26.0, 16.0, Mix(leaf, Lighter(leaf, 0.25), i * 0.15), vein);
         }
-        break;
-    case 7: { // two heads of leaf whorls, a flower cup with filaments and a disc leaf
-        const Color whorl = Rgb(80, 165, 70);
-        for (int head = 0; head < 2; ++head) {
-            const double lean = head == 0 ? -14.0 : 10.0;
-            const std::vector<Point> stem = Stem({base.x - 14.0 + head * 22.0, base.y}, lean, 58.0 - head * 10.0, -lean * 1.2);
-            c.Fill(Shape::Polyline(stem, 1.2), Paint(Rgb(90, 125, 55)));
-            for (int k = 4; k <= 12; k += 2)
-                Whorl(c, stem[static_cast<std::size_t>(k)], 7.0 - k * 0.25, 6, whorl);
-        }
-        const std::vector<Point> flower = Stem({base.x + 2.0, base.y}, 4.0, 30.0, 8.0);
-        c.Fill(Shape::Polyline(flower, 1.1), Paint(Rgb(90, 125, 55)));
-        FlowerCup(c, flower.back(), 4.0, Rgb(220, 90, 150), 12);
-        const std::vector<Point> disc = Stem({base.x + 10.0, base.y}, 30.0, 36.0, -20.0);
-        c.Fill(Shape::Polyline(disc, 1.0), Paint(Rgb(90, 125, 55)));
-        Disc(c, disc.back(), 8.0, 4.5, Rgb(90, 170, 95));
-        break;
-    }
-    case 8: { // two heads of dense twelve-leaf whorls, two upright disc leaves and a flower cup
-        const Color whorl = Rgb(100, 175, 60);
-        for (int head = 0; head < 2; ++head) {
-            const double lean = head == 0 ? -10.0 : 12.0;
-            const std::vector<Point> stem = Stem({base.x - 10.0 + head * 18.0, base.y}, lean, 54.0, -lean);
-            c.Fill(Shape::Polyline(stem, 1.2), Paint(Rgb(90, 125, 55)));
-            for (int k = 6; k <= 12; k += 2)
-                Whorl(c, stem[static_cast<std::size_t>(k)], 8.0, 12, whorl);
-        }
-        for (int side = -1; side <= 1; side += 2) {
-            const Point at{base.x + side * 26.0, base.y - 20.0};
-            c.Fill(Shape::Line({base.x + side * 22.0, base.y}, at, 1.0), Paint(Rgb(90, 125, 55)));
-            Disc(c, at, 5.0, 11.0, Rgb(80, 160, 90));
-        }
-        FlowerCup(c, {base.x + 2.0, base.y - 26.0}, 4.0, Rgb(235, 150, 60), 8);
-        break;
-    }
-    case 9: { // a cluster of rounded stones
-        CrtSrand(9);
-        const Color tones[] = {Rgb(125, 115, 100), Rgb(150, 140, 120), Rgb(105, 100, 95), Rgb(165, 150, 130)};
-        for (int i = 0; i < 9; ++i) {
-            const double x = base.x - 28.0 + (i % 5) * 14.0 + Rand01() * 4.0;
-            const double row = i < 5 ? 0.0 : 1.0;
-            const double rx = 9.0 + Rand01() * 5.0;
-            const double ry = 6.0 + Rand01() * 4.0;
-            Stone(c, {x + row * 7.0, base.y - ry * 0.6 - row * 11.0}, rx, ry, tones[i % 4]);
+        const double low[] = {-78.0, -64.0, 70.0, 82.0};
+        for (double angle : low) {
+            const Point foot{base.x + angle * 0.1, base.y - 1.0};
+            ArrowLeaf(c, Along(foot, angle, 6.0), angle, 18.0, 9.0, Mix(leaf, Lighter(leaf, 0.2), 0.5), vein);
         }
         break;
     }
-    case 10: { // one head of four whorls of 3, 4, 5 and 6 leaves, a flower cup, two disc leaves on long stalks
-        const std::vector<Point> stem = Stem({base.x - 6.0, base.y}, -6.0, 56.0, 14.0);
-        c.Fill(Shape::Polyline(stem, 1.3), Paint(Rgb(90, 125, 55)));
-        int count = 3;
-        for (int k = 5; k <= 11; k += 2)
-            Whorl(c, stem[static_cast<std::size_t>(k)], 9.0, count++, Rgb(70, 155, 75));
-        FlowerCup(c, stem.back(), 4.5, Rgb(200, 80, 190), 10);
-        for (int side = -1; side <= 1; side += 2) {
-            const std::vector<Point> stalk = Stem({base.x + 4.0, base.y}, side * 28.0, 44.0, -side * 22.0);
-            c.Fill(Shape::Polyline(stalk, 1.0), Paint(Rgb(90, 125, 55)));
-            Disc(c, stalk.back(), 8.0, 4.0, Rgb(85, 165, 90), side * 10.0);
-        }
+    case 7: { // the first background group: tall thin stems with long buds, a pink cup and a flat leaf
+        const Color stem = Rgb(72, 112, 44);
+        const std::vector<Point> a = Stem({base.x - 4.0, base.y}, -6.0, 64.0, -14.0);
+        const std::vector<Point> b = Stem({base.x, base.y}, -2.0, 74.0, 2.0);
+        const std::vector<Point> d = Stem({base.x + 2.0, base.y}, 6.0, 66.0, 30.0);
+        const std::vector<Point> e = Stem({base.x + 4.0, base.y}, 14.0, 40.0, -40.0);
+        const std::vector<Point> f = Stem({base.x + 22.0, base.y}, 2.0, 64.0, -3.0);
+        for (const auto* s : {&a, &b, &d, &e, &f})
+            c.Fill(Shape::Polyline(*s, 1.2), Paint(stem));
+        Bud(c, a.back(), -14.0, 14.0, 5.5, Rgb(95, 150, 70), false);
+        Bud(c, b.back(), 0.0, 15.0, 5.0, Rgb(100, 155, 75), true);
+        Bud(c, e.back(), -30.0, 7.0, 5.5, Rgb(100, 155, 75), true);
+        FlowerCup(c, d.back(), 30.0, 5.0, Rgb(215, 100, 130));
+        c.Fill(Shape::Ellipse({f.back().x + 2.0, f.back().y}, 14.0, 1.6), Paint(Rgb(100, 160, 80)));
         break;
     }
-    case 11: // a bed of upright leaves, each a thin stem with a swollen tip
-        CrtSrand(11);
+    case 8: { // the second background group: low, two broad pleated leaves, buds and a yellow cup
+        const Color stem = Rgb(92, 130, 48);
+        const Color leaf = Rgb(150, 192, 62);
+        const std::vector<Point> left = Stem({base.x - 6.0, base.y}, -24.0, 40.0, 22.0);
+        const std::vector<Point> right = Stem({base.x + 8.0, base.y}, 26.0, 34.0, -18.0);
+        const std::vector<Point> mid = Stem({base.x, base.y}, 2.0, 56.0, 3.0);
+        const std::vector<Point> cup = Stem({base.x + 1.0, base.y}, 6.0, 48.0, 14.0);
+        const std::vector<Point> small = Stem({base.x - 2.0, base.y}, -14.0, 24.0, 8.0);
+        for (const auto* s : {&left, &right, &mid, &cup, &small})
+            c.Fill(Shape::Polyline(*s, 1.1), Paint(stem));
+        // Each leaf a fan of pleats spreading from its stalk's end.
+        const auto fan = [&](Point at, double from, double to) {
+            std::vector<Point> outline{at};
+            for (int k = 0; k <= 8; ++k)
+                outline.push_back(Along(at, from + (to - from) * k / 8.0, 21.0 + 2.0 * (k % 2)));
+            c.Fill(Shape::Polygon(outline), Paint::Radial(at, 24.0, Darker(leaf, 0.1), Lighter(leaf, 0.3)));
+            for (int k = 1; k < 8; k += 2)
+                c.Fill(Shape::Line(at, Along(at, from + (to - from) * k / 8.0, 21.0), 0.5), Paint(Lighter(leaf, 0.45)));
+        };
+        fan(left.back(), -75.0, 5.0);
+        fan(right.back(), 45.0, 135.0);
+        Bud(c, mid.back(), 4.0, 8.0, 4.0, Rgb(120, 170, 70), false);
+        Bud(c, small.back(), -20.0, 6.0, 3.5, Rgb(120, 170, 70), false);
+        FlowerCup(c, cup.back(), 20.0, 4.2, Rgb(240, 180, 40));
+        break;
+    }
+    case 9: { // the decoration cluster: two bushes of orange branching coral and a low tangle
+        const Color root = Rgb(196, 98, 72);
+        const Color tip = Rgb(246, 168, 128);
+        for (int bush = 0; bush < 2; ++bush)
+            for (int k = 0; k < 4; ++k)
+                CoralStalk(c, {base.x - 30.0 + bush * 38.0 + k * 5.0, base.y}, -16.0 + k * 10.0,
+                           44.0 + 12.0 * (1.0 - std::fabs(k - 1.5) / 1.5) + 4.0 * Rand01(), 2.2, root, tip);
+        for (int k = 0; k < 3; ++k)
+            CoralStalk(c, {base.x - 4.0 + k * 4.0, base.y}, -40.0 + k * 40.0, 14.0, 1.6, root, tip);
+        break;
+    }
+    case 10: { // the third background group: teal leaves on long stalks, a spiky bud and a violet cup
+        const Color stem = Rgb(72, 132, 102);
+        const Color leaf = Rgb(92, 168, 138);
+        const std::vector<Point> left = Stem({base.x - 4.0, base.y}, -12.0, 56.0, -18.0);
+        const std::vector<Point> right = Stem({base.x + 4.0, base.y}, 12.0, 52.0, 16.0);
+        const std::vector<Point> mid = Stem({base.x, base.y}, 0.0, 64.0, -2.0);
+        const std::vector<Point> side = Stem({base.x + 1.0, base.y}, -4.0, 46.0, 14.0);
+        for (const auto* s : {&left, &right, &mid, &side})
+            c.Fill(Shape::Polyline(*s, 1.1), Paint(stem));
+        ArrowLeaf(c, left.back(), -52.0, 22.0, 11.0, leaf, Lighter(leaf, 0.35));
+        ArrowLeaf(c, right.back(), 60.0, 22.0, 11.0, leaf, Lighter(leaf, 0.35));
+        Bud(c, mid.back(), 0.0, 15.0, 8.0, Rgb(70, 140, 140), true);
+        FlowerCup(c, side.back(), 14.0, 4.5, Rgb(175, 125, 225));
+        break;
+    }
+    case 11: // a bed of upright stems, each with a swollen tip
         for (int i = 0; i < 19; ++i) {
             const int row = i % 3;
             const double x = base.x - 34.0 + (i / 3) * 11.5 + row * 3.5;
             const double height = 26.0 + Rand01() * 22.0 - row * 4.0;
             const Point foot{x, base.y - row * 3.0};
-            const Point tip = Along(foot, -8.0 + Rand01() * 16.0, height);
-            c.Fill(Shape::Line(foot, tip, 1.4), Paint(Rgb(110, 150, 60)));
-            c.Fill(Shape::Ellipse(tip, 2.6, 5.0, -8.0 + Rand01() * 16.0),
-                   Paint(Mix(Rgb(150, 190, 70), Rgb(255, 255, 255), 0.1 * row)));
+            const double lean = -8.0 + Rand01() * 16.0;
+            const Point tip = Along(foot, lean, height);
+            c.Fill(Shape::Line(foot, tip, 1.6), Paint(Rgb(110, 150, 60)));
+            c.Fill(Leaf(Along(tip, lean, -3.0), lean, 9.0, 5.5, 0.4), Paint(Mix(Rgb(150, 190, 70), Rgb(255, 255, 255), 0.1 * row)));
         }
         break;
-    case 12: { // branching twigs
-        const Color wood = Rgb(115, 80, 45);
-        const std::vector<Point> trunk = Stem({base.x - 10.0, base.y}, 35.0, 60.0, -30.0);
-        c.Fill(Shape::Polyline(trunk, 3.2), Paint(wood));
-        for (int k = 3; k <= 11; k += 2) {
-            const double side = (k % 4 == 1) ? -1.0 : 1.0;
-            const std::vector<Point> branch = Stem(trunk[static_cast<std::size_t>(k)], side * 50.0, 22.0 - k, side * 20.0, 6);
-            c.Fill(Shape::Polyline(branch, 1.6), Paint(Mix(wood, Rgb(255, 255, 255), 0.1)));
-            const std::vector<Point> twig = Stem(branch[3], side * 10.0, 9.0, 0.0, 3);
-            c.Fill(Shape::Polyline(twig, 1.0), Paint(wood));
+    case 12: { // the twig cluster in fish species 9's red: thick rods with pale ends, thin spikes
+        const Color red = Rgb(192, 40, 50);
+        const Point hub{base.x - 2.0, base.y - 6.0};
+        for (int k = 0; k < 20; ++k) {
+            const double angle = -110.0 + 220.0 * Rand01();
+            const double length = 14.0 + 20.0 * Rand01();
+            const Point from = Along(Point{hub.x + (Rand01() - 0.3) * 20.0, hub.y - Rand01() * 16.0}, angle + 180.0, 3.0);
+            c.Fill(Leaf(from, angle, length, 2.8, 0.2), Paint(Mix(Lighter(red, 0.1), Darker(red, 0.3), Rand01())));
         }
-        const std::vector<Point> second = Stem({base.x + 12.0, base.y}, -30.0, 36.0, 25.0);
-        c.Fill(Shape::Polyline(second, 2.4), Paint(Mix(wood, Rgb(0, 0, 0), 0.15)));
+        const struct {
+            double dx, angle, length;
+        } rods[] = {{-14.0, 36.0, 44.0}, {4.0, -22.0, 22.0}, {-4.0, 26.0, 52.0}, {6.0, 50.0, 36.0}, {-10.0, 10.0, 30.0}};
+        for (const auto& r : rods) {
+            const Point from{hub.x + r.dx, base.y};
+            const Point to = Along(from, r.angle, r.length);
+            const double a = r.angle * kPi / 180.0;
+            const Point side{std::cos(a) * 3.4, std::sin(a) * 3.4};
+            c.Fill(Shape::Line(from, to, 7.4), Paint::Linear({from.x - side.x, from.y - side.y}, Darker(red, 0.3),
+                                                             {from.x + side.x, from.y + side.y}, Lighter(red, 0.2)));
+            c.Fill(Shape::Ellipse(to, 3.4, 2.2, r.angle), Paint(Rgb(238, 190, 205)));
+        }
         break;
     }
-    case 13: // anemone: a tuft of many thin blades in three rings
-        for (int ring = 0; ring < 3; ++ring) {
-            const double tilt = (ring - 1) * 25.0;
-            const Color color = Mix(Rgb(215, 95, 165), Rgb(250, 190, 220), ring * 0.3);
-            for (int i = 0; i < 30; ++i) {
-                const double spread = tilt - 55.0 + 110.0 * i / 29.0;
-                const std::vector<Point> blade = Stem({base.x + (ring - 1) * 4.0, base.y}, spread, 34.0 + 8.0 * std::cos(i * 0.7),
-                                                      8.0 * std::sin(i * 1.3), 8);
-                c.Fill(Shape::Polyline(blade, 0.9), Paint(color));
-            }
+    case 13: // the anemone: a fountain of thin violet blades, pale at their tips
+        for (int i = 0; i < 70; ++i) {
+            const double spread = -86.0 + 172.0 * Rand01();
+            const double length = (36.0 + 38.0 * std::pow(std::cos(spread * kPi / 180.0), 2.0)) * (0.75 + 0.3 * Rand01());
+            const Point foot{base.x + (Rand01() - 0.5) * 10.0, base.y + 1.0};
+            const Point tip = Along(foot, spread, length);
+            c.Fill(Leaf(foot, spread, length, 2.0, 0.15, (Rand01() - 0.5) * 10.0),
+                   Paint::Linear(foot, Rgb(158, 74, 165), tip, Mix(Rgb(212, 150, 222), Rgb(238, 205, 240), Rand01())));
         }
-        c.Fill(Shape::Ellipse({base.x, base.y - 2.0}, 9.0, 4.0), Paint(Rgb(170, 70, 120)));
         break;
-    case 14: // a row of small grass clumps
-        for (int i = 0; i < 5; ++i)
-            GrassClump(c, {base.x - 36.0 + i * 18.0, base.y - (i % 2) * 3.0}, 26.0 + (i % 3) * 5.0, Rgb(80, 165, 65), 9);
+    case 14: // the small ring plants spread over the floor
+        for (int i = 0; i < 5; ++i) {
+            const Point at{base.x - 36.0 + i * 18.0 + (Rand01() - 0.5) * 4.0, base.y - (i % 2) * 5.0};
+            RingTuft(c, at, 22.0 + 8.0 * Rand01(), Rgb(92, 165, 72));
+        }
         break;
-    case 15: // small four-leaf sprigs spread over the floor
+    case 15: // sprigs: small folded leaf clusters lying on the floor
         for (int i = 0; i < 9; ++i) {
-            const Point foot{base.x - 38.0 + i * 9.5, base.y - (i % 3) * 3.0};
-            const double height = 12.0 + (i % 4) * 3.0;
-            const Point top = Along(foot, (i % 2) ? 6.0 : -6.0, height);
-            c.Fill(Shape::Line(foot, top, 1.0), Paint(Rgb(95, 130, 55)));
-            for (int k = 0; k < 4; ++k)
-                c.Fill(Leaf(top, -75.0 + k * 50.0, 6.5, 3.6), LeafPaint(Rgb(110, 185, 75), top, Along(top, 0.0, 6.0)));
+            const Point at{base.x - 38.0 + i * 9.5 + (Rand01() - 0.5) * 4.0, base.y - (i % 3) * 3.5};
+            const double lean = (i % 2 ? 1.0 : -1.0) * (40.0 + 20.0 * Rand01());
+            const Color leaf = Rgb(118, 196, 80);
+            c.Fill(Leaf(at, lean, 11.0, 5.0, 0.55, -lean * 0.3), Paint::Linear(at, Darker(leaf, 0.1), Along(at, lean, 11.0), Lighter(leaf, 0.3)));
+            c.Fill(Leaf(at, lean * 0.3, 8.0, 4.0, 0.5), Paint(Lighter(leaf, 0.15)));
+            c.Fill(Leaf(at, -lean * 0.8, 7.0, 3.5, 0.5), Paint(Darker(leaf, 0.1)));
         }
         break;
-    case 16: { // a row of small, separately coloured stones
-        CrtSrand(16);
-        const Color tones[] = {Rgb(200, 190, 170), Rgb(130, 120, 110), Rgb(185, 120, 85), Rgb(110, 125, 140),
-                               Rgb(225, 215, 195), Rgb(90, 85, 80)};
-        for (int i = 0; i < 11; ++i) {
-            const double x = base.x - 40.0 + i * 8.0 + Rand01() * 2.0;
-            Stone(c, {x, base.y - 4.0 - (i % 2) * 2.0}, 5.0 + Rand01() * 1.5, 3.6 + Rand01(), tones[i % 6]);
-        }
+    case 16: { // the pebble row: pale and slate-grey pebbles in two rows
+        const Color tones[] = {Rgb(246, 226, 228), Rgb(118, 112, 136), Rgb(236, 208, 214), Rgb(158, 146, 162)};
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 6; ++i) {
+                const double x = base.x - 40.0 + i * 15.0 + row * 6.0 + (Rand01() - 0.5) * 3.0;
+                const double y = base.y - 14.0 + row * 6.0;
+                Pebble(c, {x, y}, 7.5 + 2.0 * Rand01(), 4.5 + 1.2 * Rand01(), tones[(i + row * 3) % 4]);
+            }
         break;
     }
-    default:
-        GrassClump(c, base, 40, green, 8);
+    default: // no such kind: the cell stays bare
         break;
     }
 }
@@ -331,7 +459,7 @@ void PaintKind(Canvas& c, int kind, Point base)
 void PaintPlantKind(Canvas& cell, int kind, double floorY)
 {
     Canvas plant(cell.Width(), cell.Height());
-    PaintKind(plant, kind, {cell.Width() * 0.5 + 3.0, floorY});
+    PaintKind(plant, kind, {cell.Width() * 0.5 + 1.0, floorY});
     plant.AddOutline(Rgb(25, 45, 30, 150), 0.5);
     cell.Composite(plant, 0, 0);
 }

@@ -88,9 +88,7 @@ public:
             SetTopWindow(frame);
             if (!frame->LoadFrame())
                 return false;
-            frame->SetSize(area);
-            frame->Maximize();
-            frame->Show();
+            frame->ShowMaximized();
         } else {
             auto* frame = new wxFrame(nullptr, wxID_ANY, "Tidelume", area.GetPosition(), area.GetSize(), wxBORDER_NONE);
             frame->SetBackgroundColour(*wxBLACK);

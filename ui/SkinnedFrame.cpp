@@ -2,7 +2,6 @@
 
 #include "ui/UiResources.h"
 
-#include <dlfcn.h>
 #include <wx/dc.h>
 #include <wx/settings.h>
 
@@ -107,18 +106,6 @@ wxRect PaintFrameSkin(wxDC& dc, const wxRect& windowRect, const wxSize& clientSi
     for (const wxPoint& at : layout.bottomEdge)
         copy(edge, at);
     return layout.captionButtonRect;
-}
-
-bool RemoveWindowDecorations(wxWindow* window)
-{
-    // The toolkit offers no call for this once the window exists; its own
-    // library does, and it is loaded in every process that has a window.
-    using SetDecorated = void (*)(void*, int);
-    auto* setDecorated = reinterpret_cast<SetDecorated>(dlsym(RTLD_DEFAULT, "gtk_window_set_decorated"));
-    if (!setDecorated || !window || !window->GetHandle())
-        return false;
-    setDecorated(window->GetHandle(), 0);
-    return true;
 }
 
 // ---- CSkinnedDialog -------------------------------------------------------------

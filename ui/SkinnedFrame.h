@@ -5,6 +5,7 @@
 // a band the window paints and drags itself, the stand-in for the platform's
 // non-client area with its frame metrics.
 #include "platform/Dialog.h"
+#include "platform/WindowManager.h"
 
 #include <string>
 #include <wx/bitmap.h>
@@ -79,7 +80,3 @@ private:
     bool m_dragging = false;
     wxPoint m_dragOffset;
 };
-
-// Removes the platform's frame and caption from a top-level window that is
-// not shown yet; false when the toolkit cannot (the window then keeps them).
-bool RemoveWindowDecorations(wxWindow* window);

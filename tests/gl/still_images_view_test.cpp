@@ -2,7 +2,7 @@
 // each setting that changes what a run shows makes its image anew, and only
 // its own; what changes what the runs are drawn after (a dialog's fish or
 // plant switch, the help text, the window's size) makes them all anew; an
-// unchanged frame makes none.
+// unchanged frame makes none. Frames are drawn at the window's size.
 #include "app/MainFrame.h"
 #include "app/Settings.h"
 #include "tests/TestSupport.h"
@@ -80,11 +80,7 @@ TEST(StillImagesInTheTank, WhatChangesARunMakesItsImageAnewAndNothingElseDoes)
     frame->SetSize(480, 300);
     frame->Show();
     CAquariumView& view = frame->View();
-    for (int i = 0; i < 300 && (!view.Window() || !view.Window()->HasContext()); ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    ASSERT_TRUE(view.Window() && view.Window()->HasContext()) << "no GL context";
+    ASSERT_TRUE(fixture::YieldUntil([&] { return view.Window() && view.Window()->HasContext(); })) << "no GL context";
     if (!GLEW_VERSION_3_0) {
         frame->Destroy();
         GTEST_SKIP() << "the driver cannot make the images";
@@ -95,6 +91,12 @@ TEST(StillImagesInTheTank, WhatChangesARunMakesItsImageAnewAndNothingElseDoes)
     for (int i = 0; i < 12 && !(WithImages(view) == all); ++i)
         view.OnTimer(kFrameTimer);
     ASSERT_EQ(WithImages(view), all);
+    // Frames are drawn at the window's size, not the screen's.
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const wxSize client = view.Window()->GetClientSize();
+    EXPECT_EQ(viewport[2], client.x);
+    EXPECT_EQ(viewport[3], client.y);
 
     // The runs a change leaves alone keep their image; the others are drawn
     // directly until the change has held for a frame, then made anew.

@@ -117,6 +117,21 @@ frames() {
   echo "${n:-0}"
 }
 
+# wait_until SECONDS WHAT COMMAND...: waits up to SECONDS until COMMAND
+# succeeds; fails naming WHAT and $STATE (what COMMAND last saw, if it says),
+# or how the program ended if it did.
+wait_until() {
+  local limit=$1 what=$2
+  local end=$((SECONDS + limit))
+  shift 2
+  STATE=
+  until "$@"; do
+    [ -z "${PROGRAM_PID:-}" ] || program_ended "program ended while waiting for $what"
+    [ "$SECONDS" -lt "$end" ] || fail "no $what within $limit s${STATE:+ ($STATE)}"
+    sleep 0.1
+  done
+}
+
 # wait_frames N [SECONDS]: waits up to SECONDS (60) until the program has
 # shown N frames. A loaded machine draws later than a quiet one; the count,
 # not a guess of the time, says how far it is.
