@@ -89,10 +89,15 @@ bool Refuse(std::string* why, const std::string& reason)
     return false;
 }
 
+// An AIFF rate that is no number (NaN, infinite) or too large to hold.
+constexpr std::uint64_t kImpossibleRate = UINT64_MAX;
+
 bool CheckChannelsAndRate(std::uint32_t channels, std::uint64_t rate, std::string* why)
 {
     if (channels < 1 || channels > kMaxMusicChannels)
         return Refuse(why, std::to_string(channels) + " channels");
+    if (rate == kImpossibleRate)
+        return Refuse(why, "an impossible sample rate");
     if (rate < kMinMusicRate || rate > kMaxMusicRate)
         return Refuse(why, "a sample rate of " + std::to_string(rate) + " Hz");
     return true;
@@ -220,7 +225,8 @@ bool AiffSampleFormatPlayed(std::uint32_t bits, const char compression[4])
 }
 
 // The whole part of an 80-bit extended float (AIFF's sample rate); 0 below 1
-// and for negative values, UINT64_MAX above 2^63.
+// and for negative values, kImpossibleRate from 2^64 on and for infinity and
+// NaN (whose exponent is the largest).
 std::uint64_t ExtendedToInteger(const unsigned char* p)
 {
     const std::uint32_t exponent = Be16(p) & 0x7FFFu;
@@ -228,7 +234,7 @@ std::uint64_t ExtendedToInteger(const unsigned char* p)
     if ((p[0] & 0x80) || exponent < 16383)
         return 0;
     const std::uint32_t shift = exponent - 16383;
-    return shift > 63 ? UINT64_MAX : mantissa >> (63 - shift);
+    return shift > 63 ? kImpossibleRate : mantissa >> (63 - shift);
 }
 
 void PutExtended(std::vector<unsigned char>& out, std::uint32_t value)

@@ -1,5 +1,7 @@
 #include "platform/RegularFile.h"
 
+#include "platform/HugePages.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -45,7 +47,7 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<
         *why = "file too large";
         return false;
     }
-    bytes->resize(static_cast<std::size_t>(st.st_size));
+    ResizeInHugePages(bytes, static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
     while (done < bytes->size()) {
         const ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);

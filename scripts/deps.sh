@@ -3,7 +3,7 @@
 TIDELUME_PACKAGES=(
   g++ cmake make pkg-config
   libwxgtk3.2-dev libglew-dev libglu1-mesa-dev libsoil-dev libsdl2-mixer-dev
-  libftgl-dev libfontconfig-dev zlib1g-dev fonts-dejavu-core
+  libftgl-dev libfontconfig-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev fonts-dejavu-core
   googletest libgtest-dev
   xvfb xauth xdotool locales libgl1-mesa-dri
   openbox x11-utils wmctrl

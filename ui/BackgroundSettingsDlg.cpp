@@ -10,6 +10,7 @@
 #include "ui/CheckIconButton.h"
 #include "ui/HiddenListWnd.h"
 #include "ui/IconButton.h"
+#include "ui/OwnPicture.h"
 #include "ui/PictureHeader.h"
 #include "ui/UiResources.h"
 
@@ -17,13 +18,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <map>
 #include <wx/dc.h>
 #include <wx/filedlg.h>
-#include <wx/image.h>
 #include <wx/listctrl.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
@@ -49,58 +46,18 @@ std::string LoadErrorText(const std::string& path)
 GLuint LoadPictureTexture(const std::string& path, std::string* why)
 {
     // A name from the settings file may be anything: the file is read whole
-    // only when it is a regular file of sane size, and its header must give a
-    // size the renderer can show before any decoder sees it.
+    // only when it is a regular file of sane size; its bytes reach only the
+    // program's own decoders, whose limits it sets.
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    DecodedPicture picture;
     std::vector<unsigned char> bytes;
-    if (!ReadRegularFile(path, kMaxPictureFileBytes, &bytes, why))
+    // The file's bytes are handed back before the texture is made.
+    if (!ReadRegularFile(path, kMaxPictureFileBytes, &bytes, why) ||
+        !DecodeOwnPicture(&bytes, maxSide > 0 ? maxSide : 1024, &picture, why))
         return 0;
-    PictureHeader header;
-    if (!CheckPictureHeader(bytes.data(), bytes.size(), maxSide > 0 ? maxSide : 1024, &header, why))
-        return 0;
-
-    // The toolkit's decoders (libjpeg, libpng) fail cleanly on damaged and
-    // truncated data; SOIL only makes the texture from the decoded pixels.
-    static const std::map<PictureFormat, wxBitmapType> kTypes = {
-        {PictureFormat::Jpeg, wxBITMAP_TYPE_JPEG},
-        {PictureFormat::Png, wxBITMAP_TYPE_PNG},
-        {PictureFormat::Bmp, wxBITMAP_TYPE_BMP},
-        {PictureFormat::Pnm, wxBITMAP_TYPE_PNM},
-    };
-    wxImage image;
-    {
-        wxLogNull quiet;
-        wxMemoryInputStream stream(bytes.data(), bytes.size());
-        if (!image.LoadFile(stream, kTypes.at(header.format)) || !image.IsOk()) {
-            *why = "the picture cannot be decoded";
-            return 0;
-        }
-    }
-    bytes = std::vector<unsigned char>();
-    const int width = image.GetWidth();
-    const int height = image.GetHeight();
-    if (width != header.width || height != header.height) {
-        *why = "the picture's size differs from its header";
-        return 0;
-    }
-    GLuint texture = 0;
-    if (!image.HasAlpha()) {
-        texture = SOIL_create_OGL_texture(image.GetData(), width, height, 3, SOIL_CREATE_NEW_ID, kPictureFlags);
-    } else {
-        std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
-        const unsigned char* rgb = image.GetData();
-        const unsigned char* alpha = image.GetAlpha();
-        for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i) {
-            unsigned char* out = &pixels[i * 4];
-            out[0] = rgb[i * 3];
-            out[1] = rgb[i * 3 + 1];
-            out[2] = rgb[i * 3 + 2];
-            out[3] = alpha[i];
-        }
-        image.Destroy();
-        texture = SOIL_create_OGL_texture(pixels.data(), width, height, 4, SOIL_CREATE_NEW_ID, kPictureFlags);
-    }
+    const GLuint texture = SOIL_create_OGL_texture(picture.pixels.data(), picture.width, picture.height,
+                                                   picture.channels, SOIL_CREATE_NEW_ID, kPictureFlags);
     if (texture == 0) {
         // SOIL leaves its reason unset for some failures.
         const char* reason = SOIL_last_result();

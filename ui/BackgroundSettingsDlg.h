@@ -45,10 +45,10 @@ constexpr std::size_t kImagePathBufferSize = 4096;
 // reason in *why, when it cannot.
 using TextureLoader = std::function<GLuint(const std::string& path, std::string* why)>;
 
-// The program's loader: a regular file of sane size whose header gives a size
-// the renderer can show (JPEG, PNG, BMP or PNM), decoded by the toolkit's
-// image loader and made a texture by SOIL with mip-maps, the picture's rows
-// turned upside down, DXT compression and NTSC-safe colours.
+// The program's loader: a regular file of sane size, a JPEG, PNG or BMP whose
+// header gives a size the renderer can show, decoded by the program's own
+// decoders (DecodeOwnPicture) and made a texture by SOIL with mip-maps, the
+// picture's rows turned upside down, DXT compression and NTSC-safe colours.
 GLuint LoadPictureTexture(const std::string& path, std::string* why);
 
 // Create (CHiddenListDlg) runs OnInitDialog, which loads the section from

@@ -55,31 +55,17 @@ bool ReadJpeg(const unsigned char* d, std::size_t size, int64_t* w, int64_t* h, 
     return Fail(why, "JPEG cut short before its frame header");
 }
 
-// One decimal field of a PNM header, after blanks and comments.
-bool PnmNumber(const unsigned char* d, std::size_t size, std::size_t* pos, int64_t* value)
+// Formats a user may try that the program does not take, named in the refusal.
+const char* OtherFormat(const unsigned char* d, std::size_t size)
 {
-    std::size_t p = *pos;
-    for (;;) {
-        while (p < size && (d[p] == ' ' || d[p] == '\t' || d[p] == '\r' || d[p] == '\n'))
-            ++p;
-        if (p < size && d[p] == '#') {
-            while (p < size && d[p] != '\n' && d[p] != '\r')
-                ++p;
-            continue;
-        }
-        break;
-    }
-    int digits = 0;
-    int64_t v = 0;
-    while (p < size && d[p] >= '0' && d[p] <= '9') {
-        if (++digits > 9)
-            return false;
-        v = v * 10 + (d[p] - '0');
-        ++p;
-    }
-    *pos = p;
-    *value = v;
-    return digits > 0;
+    if (size >= 6 && (std::memcmp(d, "GIF87a", 6) == 0 || std::memcmp(d, "GIF89a", 6) == 0))
+        return "a GIF picture: only JPEG, PNG and BMP pictures are taken";
+    if (size >= 4 && (std::memcmp(d, "II*\0", 4) == 0 || std::memcmp(d, "MM\0*", 4) == 0))
+        return "a TIFF picture: only JPEG, PNG and BMP pictures are taken";
+    if (size >= 3 && d[0] == 'P' && d[1] >= '1' && d[1] <= '7' &&
+        (d[2] == ' ' || d[2] == '\t' || d[2] == '\r' || d[2] == '\n'))
+        return "a PNM picture: only JPEG, PNG and BMP pictures are taken";
+    return "not a JPEG, PNG or BMP picture";
 }
 
 } // namespace
@@ -126,13 +112,8 @@ bool CheckPictureHeader(const unsigned char* d, std::size_t size, int maxSide, P
         } else {
             return Fail(why, "BMP with an unknown header");
         }
-    } else if (size >= 2 && d[0] == 'P' && (d[1] == '2' || d[1] == '3' || d[1] == '5' || d[1] == '6')) {
-        format = PictureFormat::Pnm;
-        std::size_t pos = 2;
-        if (!PnmNumber(d, size, &pos, &w) || !PnmNumber(d, size, &pos, &h))
-            return Fail(why, "PNM header cut short");
     } else {
-        return Fail(why, "not a JPEG, PNG, BMP or PNM picture");
+        return Fail(why, OtherFormat(d, size));
     }
     if (w <= 0 || h <= 0)
         return Fail(why, "picture without pixels");

@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <string>
 
-enum class PictureFormat { Unknown, Jpeg, Png, Bmp, Gif, Pnm };
+// The formats a user's picture may be, told by its content.
+enum class PictureFormat { Unknown, Jpeg, Png, Bmp };
 
 struct PictureHeader {
     PictureFormat format = PictureFormat::Unknown;
@@ -32,8 +33,9 @@ constexpr long long kMaxPictureTexels = 2048LL * 2048LL;
 long long PictureTextureSide(long long side);
 
 // Reads the format and the size from the bytes of the whole file. True when
-// the format is known, the header complete, both sides lie in 1..maxSide and
-// the texture they make holds at most kMaxPictureTexels; otherwise false with
-// the reason in *why.
+// the format is one of the above, the header complete, both sides lie in
+// 1..maxSide and the texture they make holds at most kMaxPictureTexels;
+// otherwise false with the reason in *why (other formats, such as PNM, GIF or
+// TIFF, are named in it).
 bool CheckPictureHeader(const unsigned char* data, std::size_t size, int maxSide, PictureHeader* header,
                         std::string* why);

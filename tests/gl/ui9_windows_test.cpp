@@ -14,7 +14,6 @@
 #include "ui/SkinnedFrame.h"
 #include "ui/ToolPaletteDlg.h"
 
-#include <SOIL/SOIL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -284,17 +283,19 @@ protected:
 TEST_F(Ui9Background, PicturesBecomeTexturesAndTheTimerReportsTheSwitch)
 {
     const std::string png = Picture("one.png", wxBITMAP_TYPE_PNG);
-    // SOIL reads no PNM pictures; the toolkit's loader does.
-    const std::string pnm = Picture("two.pnm", wxBITMAP_TYPE_PNM);
-    ASSERT_EQ(SOIL_load_OGL_texture(pnm.c_str(), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID, 0), 0u);
-    WriteIni("[Custom Images]\nOwnImage=1\nCycImage=1\nImageSum=3\nImageList0=" + png + "\nImageList1=" +
-             m_folder.Path() + "gone.jpg\nImageList2=" + pnm + "\n");
+    const std::string jpeg = Picture("two.jpg", wxBITMAP_TYPE_JPEG);
+    // The toolkit writes and reads PNM pictures; the program takes none.
+    const std::string pnm = Picture("three.pnm", wxBITMAP_TYPE_PNM);
+    WriteIni("[Custom Images]\nOwnImage=1\nCycImage=1\nImageSum=4\nImageList0=" + png + "\nImageList1=" +
+             m_folder.Path() + "gone.jpg\nImageList2=" + jpeg + "\nImageList3=" + pnm + "\n");
 
     testing::internal::CaptureStderr();
     CBackgroundSettingsDlg dlg;
     ASSERT_TRUE(dlg.Create());
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_NE(reported.find("gone.jpg)image loading error."), std::string::npos) << reported;
+    EXPECT_NE(reported.find("three.pnm)image loading error."), std::string::npos) << reported;
+    EXPECT_NE(reported.find("a PNM picture"), std::string::npos) << reported;
 
     ASSERT_EQ(dlg.m_imageCount, 2);
     for (int row = 0; row < 2; ++row)
@@ -304,6 +305,7 @@ TEST_F(Ui9Background, PicturesBecomeTexturesAndTheTimerReportsTheSwitch)
     auto* list = dynamic_cast<wxListCtrl*>(dlg.Window()->FindWindow(IDC_IMAGE_LIST));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetItemText(1), jpeg);
 
     dlg.Timer().Notify();
     EXPECT_EQ(g_ownBackgroundActive, 1);
@@ -325,6 +327,60 @@ TEST_F(Ui9Background, PicturesBecomeTexturesAndTheTimerReportsTheSwitch)
     EXPECT_FALSE(dlg.m_slideshowRunning);
     dlg.Timer().Notify();
     EXPECT_EQ(g_ownBackgroundActive, 0);
+}
+
+// What a picture shows comes out in its texture: the right way up (the
+// texture's first row is the picture's last, as the flags ask), colours and
+// alpha in place, whichever format it came in.
+TEST_F(Ui9Background, OwnPicturesBecomeTexturesOfTheirPixels)
+{
+    // Four quadrants, 64 x 32 (a power of two: no resampling), the lower
+    // right half transparent in the PNG.
+    const unsigned char colours[4][3] = {{220, 30, 30}, {30, 200, 40}, {20, 40, 210}, {240, 240, 240}};
+    auto quadrant = [](int x, int y) { return (y < 16 ? 0 : 2) + (x < 32 ? 0 : 1); };
+    wxImage image(64, 32);
+    image.SetAlpha();
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const unsigned char* c = colours[quadrant(x, y)];
+            image.SetRGB(x, y, c[0], c[1], c[2]);
+            image.SetAlpha(x, y, quadrant(x, y) == 3 ? 64 : 255);
+        }
+    const std::string png = m_folder.Path() + "quadrants.png";
+    ASSERT_TRUE(image.SaveFile(png, wxBITMAP_TYPE_PNG));
+    image.ClearAlpha();
+    const std::string jpeg = m_folder.Path() + "quadrants.jpg";
+    const std::string bmp = m_folder.Path() + "quadrants.bmp";
+    image.SetOption(wxIMAGE_OPTION_QUALITY, 100);
+    ASSERT_TRUE(image.SaveFile(jpeg, wxBITMAP_TYPE_JPEG));
+    ASSERT_TRUE(image.SaveFile(bmp, wxBITMAP_TYPE_BMP));
+
+    for (const std::string& path : {png, jpeg, bmp}) {
+        std::string why;
+        const GLuint texture = LoadPictureTexture(path, &why);
+        ASSERT_NE(texture, 0u) << path << ": " << why;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        GLint width = 0, height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        ASSERT_EQ(width, 64) << path;
+        ASSERT_EQ(height, 32) << path;
+        std::vector<unsigned char> texels(64 * 32 * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        const bool alpha = path == png;
+        // The middle of each quadrant; colours pass NTSC-safe scaling (16 to
+        // 235) and DXT compression, so they are compared loosely.
+        for (int y : {8, 24})
+            for (int x : {16, 48}) {
+                const int q = quadrant(x, 31 - y);
+                const unsigned char* t = &texels[(static_cast<std::size_t>(y) * 64 + x) * 4];
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_NEAR(t[c], 16 + colours[q][c] * 219 / 255, 12) << path << " at " << x << "," << y;
+                EXPECT_NEAR(t[3], alpha && q == 3 ? 64 : 255, 12) << path << " at " << x << "," << y;
+            }
+        glDeleteTextures(1, &texture);
+    }
 }
 
 // Whatever a listed file holds, it ends in a texture or in the load-error
@@ -350,6 +406,14 @@ TEST_F(Ui9Background, HostilePicturesEndInTheLoadErrorQuickly)
         {"huge.png", fixture::PngHeaderOnly(20000, 20000), false},
         {"bad-rows.png", fixture::PngHeaderOnly(64, 64), false},
         {"cut.jpg", cut, true},
+        // Files that once crashed, froze or bloated the program.
+        {"rle8.bmp", fixture::BmpRle8LongRuns(), true}, // runs cut at their row's end
+        {"rle4.bmp", fixture::BmpRle4LongRuns(), true},
+        {"rle8-16.bmp", fixture::BmpRle8RunPastTheRow(), true},
+        {"maxval0.ppm", fixture::PpmOfMaxvalZero(), false},
+        {"comments.ppm", fixture::PpmOfManyComments(), false},
+        {"text.png", fixture::PngTextPastTheEnd(), false},
+        {"scans.jpg", fixture::JpegOfEmptyRefinements(30000), false},
     };
     for (const auto& c : cases) {
         const std::string path = m_folder.Path() + c.name;

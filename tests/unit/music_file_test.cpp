@@ -47,6 +47,7 @@ struct MusicCase {
     const char* name;
     Bytes bytes;
     bool plays;
+    const char* reason = nullptr; // the refusal's, where the case is about it
 };
 
 Bytes Mp3With(const Bytes& before, const Bytes& after = {})
@@ -76,6 +77,12 @@ std::vector<MusicCase> Cases()
     soundPastItsChunk << Be(0, 4);
     Bytes id3v1;
     id3v1 << "TAG" << Bytes(125, ' ');
+    // Common chunks whose rate (an 80-bit extended float) is no number.
+    auto commonAt = [](uint32_t exponent, uint32_t mantissaHigh) {
+        Bytes body;
+        body << Be(1, 2) << Be(100, 4) << Be(16, 2) << Be(exponent, 2) << Be(mantissaHigh, 4) << Be(0, 4);
+        return Chunk("COMM", body, true);
+    };
     return {
         {"a WAV whose smpl chunk claims 0xFFFFFFFF loops",
          Riff({WaveFormat(1, 1, 8000, 8), Chunk("smpl", sampler), Chunk("data", tone8k)}), true},
@@ -103,6 +110,12 @@ std::vector<MusicCase> Cases()
          Form("AIFC", {Chunk("FVER", Be(0xA2805140u, 4), true), AiffCommon(2, 4000, 16, 22254.5454, "sowt"),
                        AiffSound(Tone(4000, 2, 16, 22254))}),
          true},
+        {"an AIFF at an infinite rate", Form("AIFF", {commonAt(0x7FFF, 0x80000000u), AiffSound(Bytes(200, 1))}), false,
+         "an impossible sample rate"},
+        {"an AIFF at a rate that is NaN", Form("AIFF", {commonAt(0x7FFF, 0xC0000000u), AiffSound(Bytes(200, 1))}), false,
+         "an impossible sample rate"},
+        {"an AIFF at 2^64 Hz", Form("AIFF", {commonAt(16383 + 64, 0x80000000u), AiffSound(Bytes(200, 1))}), false,
+         "an impossible sample rate"},
         {"an AIFF whose sound chunk's offset points past the chunk",
          Form("AIFF", {AiffCommon(1, 100, 16, 8000), Chunk("SSND", soundPastItsChunk, true)}), false},
         {"an MP3 ending in ID3v1, APE and Lyrics3 tags", Mp3With(Id3v2(4, {}), lyrics << apeFooter << id3v1), true},
@@ -136,6 +149,9 @@ TEST(OwnMusicFiles, EveryFileIsPlayedOrRefusedAndNoneCrashes)
         EXPECT_EQ(opened, c.plays) << why;
         if (!opened) {
             EXPECT_FALSE(why.empty());
+            if (c.reason) {
+                EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+            }
             refused.push_back(path);
             continue;
         }

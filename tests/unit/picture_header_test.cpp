@@ -70,10 +70,6 @@ TEST(PictureHeader, RefusesWhatNoDecoderShouldSee)
         {"PNG of 2^32 - 1 columns", fixture::PngHeaderOnly(0xFFFFFFFFu, 1)},
         {"PNG without its image header", pngWithoutHeader},
         {"PNG cut short", Prefix(fixture::PngHeaderOnly(1, 1), 20)},
-        {"PNM larger than a texture", Bytes{'P', '6', '\n', '9', '9', '9', '9', ' ', '1', '\n'}},
-        {"PNM of too many digits", Bytes{'P', '5', ' ', '1', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', ' ', '1'}},
-        {"PNM cut short", Bytes{'P', '6', ' ', '1', '2'}},
-        {"GIF (not one of the offered formats)", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}},
         {"text", Bytes{'h', 'e', 'l', 'l', 'o'}},
     };
     for (const auto& c : cases) {
@@ -82,6 +78,37 @@ TEST(PictureHeader, RefusesWhatNoDecoderShouldSee)
         EXPECT_FALSE(Check(c.bytes, &header)) << c.name;
         EXPECT_EQ(header.format, PictureFormat::Unknown) << c.name;
         EXPECT_EQ(header.width, 0) << c.name;
+    }
+}
+
+// Only JPEG, PNG and BMP are taken, told by their content: a picture of
+// another format a user may try is refused by its name, before any decoder.
+TEST(PictureHeader, NamesTheFormatsItDoesNotTake)
+{
+    const struct {
+        const char* name;
+        Bytes bytes;
+        const char* reason;
+    } cases[] = {
+        {"PPM with a comment", Bytes{'P', '6', '\n', '#', ' ', 'x', '\n', '2', '4', ' ', '1', '6', '\n', '2', '5', '5', '\n'},
+         "a PNM picture"},
+        {"PGM of maxval 0", Bytes{'P', '5', ' ', '4', ' ', '4', ' ', '0', '\n'}, "a PNM picture"},
+        {"PNM larger than a texture", Bytes{'P', '6', '\n', '9', '9', '9', '9', ' ', '1', '\n'}, "a PNM picture"},
+        {"PAM", Bytes{'P', '7', '\n', 'W', 'I', 'D', 'T', 'H', ' ', '1', '\n'}, "a PNM picture"},
+        {"GIF89a", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "a GIF picture"},
+        {"GIF87a", Bytes{'G', 'I', 'F', '8', '7', 'a', 1, 0, 1, 0}, "a GIF picture"},
+        {"TIFF, little-endian", Bytes{'I', 'I', '*', 0, 8, 0, 0, 0}, "a TIFF picture"},
+        {"TIFF, big-endian", Bytes{'M', 'M', 0, '*', 0, 0, 0, 8}, "a TIFF picture"},
+        {"text starting with P6", Bytes{'P', '6', '0', '0', ' ', 'p', 'r', 'i', 'c', 'e'}, "not a JPEG, PNG or BMP picture"},
+        {"text", Bytes{'h', 'e', 'l', 'l', 'o'}, "not a JPEG, PNG or BMP picture"},
+        {"one byte", Bytes{'P'}, "not a JPEG, PNG or BMP picture"},
+    };
+    for (const auto& c : cases) {
+        PictureHeader header;
+        std::string why;
+        EXPECT_FALSE(CheckPictureHeader(c.bytes.data(), c.bytes.size(), 4096, &header, &why)) << c.name;
+        EXPECT_EQ(why.rfind(c.reason, 0), 0u) << c.name << ": " << why;
+        EXPECT_EQ(header.format, PictureFormat::Unknown) << c.name;
     }
 }
 
@@ -98,8 +125,7 @@ TEST(PictureHeader, RefusesPicturesLargerThanTheProgramUses)
         {"PNG 16384 x 16384, the largest texture side", fixture::PngHeaderOnly(16384, 16384), false},
         {"JPEG 8000 x 8000", Jpeg(8000, 8000), false},
         {"BMP 2049 x 2048, a texture of 4096 x 2048", fixture::BmpHeaderOnly(2049, 2048), false},
-        {"PNM 1024 x 4097, a texture of 1024 x 8192", Bytes{'P', '6', ' ', '1', '0', '2', '4', ' ', '4', '0', '9', '7'},
-         false},
+        {"JPEG 1024 x 4097, a texture of 1024 x 8192", Jpeg(1024, 4097), false},
         {"PNG 2048 x 2048", fixture::PngHeaderOnly(2048, 2048), true},
         {"JPEG 1920 x 1080, a full-HD screen", Jpeg(1920, 1080), true},
         {"PNG 8192 x 512, a panorama of as many texels", fixture::PngHeaderOnly(8192, 512), true},
@@ -132,8 +158,6 @@ TEST(PictureHeader, ReadsTheSizeOfEachFormat)
         {"BMP bottom-up", fixture::BmpHeaderOnly(12, 34), PictureFormat::Bmp, 12, 34},
         {"BMP top-down", topDown, PictureFormat::Bmp, 7, 9},
         {"BMP core header", core, PictureFormat::Bmp, 3, 5},
-        {"PNM with a comment", Bytes{'P', '6', '\n', '#', ' ', 'x', '\n', '2', '4', ' ', '1', '6', '\n'},
-         PictureFormat::Pnm, 24, 16},
     };
     for (const auto& c : cases) {
         PictureHeader header;

@@ -1,0 +1,153 @@
+// Writes the pictures bench/run_hostile_pictures_bench.sh measures with: files
+// that once crashed, froze or bloated the program, and the costliest file of
+// each kind the program takes or must refuse that fits in the file limit (the
+// largest picture, the most scans, every coefficient, padding up to 64 MB),
+// built by the recipes the tests use (tests/PictureFixtures.h).
+// usage: tidelume_make_hostile_pictures FOLDER
+#include "platform/JpegPicture.h"
+#include "tests/PictureFixtures.h"
+#include "ui/PictureHeader.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+std::string g_folder;
+
+bool Write(const char* name, const Bytes& bytes)
+{
+    const std::string path = g_folder + "/" + name;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f)
+        std::fclose(f);
+    if (!ok)
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return ok;
+}
+
+// Just below the file limit, so the program reads the file whole.
+constexpr std::size_t kTarget = kMaxPictureFileBytes - 4096;
+
+// COM segments of 64 KB after the start marker, up to the target size.
+Bytes PadJpeg(const Bytes& jpeg)
+{
+    Bytes out(jpeg.begin(), jpeg.begin() + 2);
+    const Bytes comment = fixture::JpegSegment(0xFE, Bytes(65000, 'x'));
+    while (out.size() + comment.size() + jpeg.size() <= kTarget)
+        out.insert(out.end(), comment.begin(), comment.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
+
+// Unknown ancillary chunks of 1 MB after the image header, up to the target.
+Bytes PadPng(const Bytes& png)
+{
+    Bytes out(png.begin(), png.begin() + 33);
+    Bytes chunk;
+    fixture::PngChunk(chunk, "zzZz", Bytes(1u << 20, 'x'));
+    while (out.size() + chunk.size() + png.size() <= kTarget)
+        out.insert(out.end(), chunk.begin(), chunk.end());
+    out.insert(out.end(), png.begin() + 33, png.end());
+    return out;
+}
+
+fixture::PngSpec Noise(int colourType, int depth, bool interlaced)
+{
+    fixture::PngSpec spec;
+    spec.width = spec.height = 2048;
+    spec.colourType = colourType;
+    spec.depth = depth;
+    spec.interlaced = interlaced;
+    spec.samples = fixture::PatternSamples(std::size_t{2048} * 2048 * fixture::PngChannels(colourType), depth);
+    return spec;
+}
+
+// 2048 x 2048 RLE8 whose every row is `runs` absolute runs of 254 pixels
+// (cut at the row's end), or, with runs 0, a stream of empty deltas.
+Bytes BmpRle8Stress(int runs)
+{
+    Bytes stream;
+    if (runs > 0) {
+        Bytes run = {0, 254};
+        run.resize(2 + 254, 0x11);
+        for (int y = 0; y < 2048; ++y) {
+            for (int i = 0; i < runs; ++i)
+                stream.insert(stream.end(), run.begin(), run.end());
+            stream.insert(stream.end(), {0, 0});
+        }
+    } else {
+        stream = fixture::Repeat({0, 2, 0, 0}, (kTarget - 2000) / 4);
+    }
+    stream.insert(stream.end(), {0, 1});
+    return fixture::BmpFile(2048, 2048, 8, 1, Bytes(1024, 0x40), stream);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    g_folder = argv[1];
+    bool ok = true;
+    // Files that once crashed, froze or bloated the program.
+    ok &= Write("once_rle8_runs.bmp", fixture::BmpRle8LongRuns());
+    ok &= Write("once_rle4_runs.bmp", fixture::BmpRle4LongRuns());
+    ok &= Write("once_rle8_run_past_row.bmp", fixture::BmpRle8RunPastTheRow());
+    ok &= Write("once_maxval0.ppm", fixture::PpmOfMaxvalZero());
+    ok &= Write("once_comments.ppm", fixture::PpmOfManyComments());
+    ok &= Write("once_text_length.png", fixture::PngTextPastTheEnd());
+    ok &= Write("once_30000_scans.jpg", fixture::JpegOfEmptyRefinements(30000));
+    // JPEG: the costliest valid progression within the scan limit (every
+    // coefficient coded, then refined bit by bit), alone and padded to 64 MB;
+    // a baseline scan of every coefficient padded so; one scan too many.
+    const Bytes progressive = fixture::CostlyProgressiveJpeg(2048, 2048, kMaxJpegScans);
+    ok &= Write("jpeg_scan_limit_2048.jpg", progressive);
+    ok &= Write("jpeg_scan_limit_2048_64mb.jpg", PadJpeg(progressive));
+    fixture::JpegScan all{{1, 2, 3}, 0, 63, 0, 0, 0};
+    all.dataBytes = fixture::FullScanBytes(2048, 2048, all);
+    ok &= Write("jpeg_baseline_every_coefficient_64mb.jpg", PadJpeg(fixture::HandMadeJpeg(2048, 2048, 3, false, {all})));
+    ok &= Write("jpeg_one_scan_too_many_2048.jpg", fixture::ManyBandsJpeg(2048, 2048, kMaxJpegScans + 1));
+    fixture::JpegSpec photo;
+    photo.width = photo.height = 2048;
+    photo.quality = 100;
+    photo.fullChroma = true;
+    photo.progressive = true;
+    ok &= Write("jpeg_progressive_photo_2048.jpg",
+                fixture::EncodeJpeg(photo, fixture::PhotoSamples(2048, 2048, 3)));
+    // PNG: 16-bit RGBA interlaced noise (the most data and passes a picture
+    // has), alone and padded to 64 MB; 64 MB of one-byte IDAT chunks.
+    const Bytes rgba16 = fixture::EncodePng(Noise(6, 16, true), 1u << 20, 1);
+    ok &= Write("png_rgba16_interlaced_2048.png", rgba16);
+    ok &= Write("png_rgba16_interlaced_2048_64mb.png", PadPng(rgba16));
+    fixture::PngSpec flat = Noise(2, 8, false);
+    std::fill(flat.samples.begin(), flat.samples.end(), 0);
+    Bytes tiny = fixture::EncodePng(flat, 1, 9);
+    {
+        Bytes padded(tiny.begin(), tiny.begin() + 33);
+        Bytes empty;
+        fixture::PngChunk(empty, "zzZz", {});
+        while (padded.size() + empty.size() + tiny.size() <= kTarget)
+            padded.insert(padded.end(), empty.begin(), empty.end());
+        padded.insert(padded.end(), tiny.begin() + 33, tiny.end());
+        ok &= Write("png_5m_tiny_chunks_64mb.png", padded);
+    }
+    // BMP: the largest 32-bit picture; RLE8 runs past every row up to 64 MB;
+    // 64 MB of empty deltas.
+    {
+        Bytes rows(std::size_t{2048} * 2048 * 4);
+        const std::vector<uint16_t> samples = fixture::PatternSamples(rows.size(), 8);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i] = static_cast<unsigned char>(samples[i]);
+        ok &= Write("bmp_32bit_2048.bmp", fixture::BmpFile(2048, 2048, 32, 0, {}, rows));
+    }
+    ok &= Write("bmp_rle8_runs_past_rows_64mb.bmp", BmpRle8Stress(120));
+    ok &= Write("bmp_rle8_empty_deltas_64mb.bmp", BmpRle8Stress(0));
+    return ok ? 0 : 1;
+}

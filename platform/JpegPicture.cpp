@@ -1,0 +1,151 @@
+#include "platform/JpegPicture.h"
+
+#include "platform/HugePages.h"
+
+#include <csetjmp>
+#include <cstdio>
+// After <cstdio>: libjpeg's header uses FILE.
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+struct JpegErrors {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char reason[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void Refuse(j_common_ptr cinfo, const char* reason)
+{
+    auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
+    std::snprintf(errors->reason, sizeof errors->reason, "%s", reason);
+    std::longjmp(errors->jump, 1);
+}
+
+[[noreturn]] void Leave(j_common_ptr cinfo)
+{
+    if (cinfo->err->msg_code == JERR_NO_BACKING_STORE)
+        Refuse(cinfo, "the JPEG needs more memory to decode than a picture is given");
+    char reason[JMSG_LENGTH_MAX];
+    cinfo->err->format_message(cinfo, reason);
+    Refuse(cinfo, reason);
+}
+
+// Warnings about damaged data (which the decoder fills in, as for a file cut
+// short) say nothing. A scan that sends again what an earlier one sent, or
+// skips ahead, is refused: no encoder writes one, and repeating scans is how
+// a small file would make the decoder walk the whole picture over and over.
+void Warn(j_common_ptr cinfo, int level)
+{
+    if (level >= 0)
+        return;
+    if (cinfo->err->msg_code == JWRN_BOGUS_PROGRESSION)
+        Refuse(cinfo, "JPEG of an invalid progression (a scan repeats or skips what others send)");
+    ++cinfo->err->num_warnings;
+}
+
+struct JpegScans {
+    jpeg_progress_mgr pub;
+    int scan;
+    unsigned components; // of a sequential file, coded so far
+};
+
+// Called before each step of reading a file of several scans, all of which
+// are read before the first row comes out: each new scan is checked before
+// its data is decoded.
+void WatchScans(j_common_ptr common)
+{
+    auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    auto* scans = reinterpret_cast<JpegScans*>(cinfo->progress);
+    if (cinfo->input_scan_number == scans->scan)
+        return;
+    scans->scan = cinfo->input_scan_number;
+    if (scans->scan > kMaxJpegScans) {
+        char reason[64];
+        std::snprintf(reason, sizeof reason, "JPEG of more than %d scans", kMaxJpegScans);
+        Refuse(common, reason);
+    }
+    if (cinfo->progressive_mode)
+        return;
+    for (int i = 0; i < cinfo->comps_in_scan; ++i) {
+        const unsigned bit = 1u << cinfo->cur_comp_info[i]->component_index;
+        if (scans->components & bit)
+            Refuse(common, "JPEG coding a component twice");
+        scans->components |= bit;
+    }
+}
+
+// Adobe's inverted CMYK, turned into RGB as the toolkit's loader did.
+void CmykRowToRgb(const unsigned char* cmyk, int width, unsigned char* rgb)
+{
+    for (int x = 0; x < width; ++x, cmyk += 4) {
+        const int k = cmyk[3];
+        for (int c = 0; c < 3; ++c)
+            *rgb++ = static_cast<unsigned char>(k - k * (255 - cmyk[c]) / 255);
+    }
+}
+
+} // namespace
+
+bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int height, DecodedPicture* picture,
+                std::string* why, const std::function<void()>& allRead)
+{
+    *picture = DecodedPicture();
+    // Everything the jump back from libjpeg passes over is made before the
+    // jump point and holds no destructor to skip.
+    jpeg_decompress_struct cinfo {};
+    JpegErrors errors {};
+    JpegScans scans {};
+    std::vector<unsigned char> cmykRow;
+    const char* refusal = nullptr;
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = Leave;
+    errors.pub.emit_message = Warn;
+    scans.pub.progress_monitor = WatchScans;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        *picture = DecodedPicture();
+        *why = errors.reason;
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    // Bounds the whole-picture buffers: a file needing more is refused
+    // (libjpeg has no backing store to turn to).
+    cinfo.mem->max_memory_to_use = kMaxJpegDecoderBytes;
+    cinfo.progress = &scans.pub;
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    if (static_cast<long long>(cinfo.image_width) != width || static_cast<long long>(cinfo.image_height) != height)
+        refusal = "the JPEG's frame differs from its header";
+    else if (cinfo.num_components != 1 && cinfo.num_components != 3 && !(cinfo.num_components == 4 && cmyk))
+        refusal = "JPEG of a colour space that is not grey, RGB or CMYK";
+    if (refusal) {
+        jpeg_destroy_decompress(&cinfo);
+        *why = refusal;
+        return false;
+    }
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    if (allRead && jpeg_input_complete(&cinfo))
+        allRead();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    ResizeInHugePages(&picture->pixels, rowBytes * static_cast<std::size_t>(height));
+    if (cmyk)
+        cmykRow.resize(static_cast<std::size_t>(width) * 4);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        unsigned char* rgb = picture->pixels.data() + rowBytes * cinfo.output_scanline;
+        JSAMPROW row = cmyk ? cmykRow.data() : rgb;
+        // Data cut short reads as grey: the decoder never waits for more.
+        jpeg_read_scanlines(&cinfo, &row, 1);
+        if (cmyk)
+            CmykRowToRgb(cmykRow.data(), width, rgb);
+    }
+    // What follows the last row (trailing markers, junk) is not needed.
+    jpeg_destroy_decompress(&cinfo);
+    picture->width = width;
+    picture->height = height;
+    picture->channels = 3;
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// JPEG pictures decoded with libjpeg within limits the program sets: errors
+// come back as a reason (never an exit), a file of more scans than a real
+// photograph has, or of scans that break the rules of their order, is refused
+// while it is read, and the decoder's memory is bounded. Nothing here needs
+// OpenGL or the toolkit.
+#include "platform/DecodedPicture.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// The most scans a JPEG may have. Encoders write 1 (baseline), 3 to 5 (the
+// usual progressive settings), 10 (libjpeg's progression for colour), up to
+// about 16 (searched progressions) or 18 (libjpeg's for CMYK). Each scan may
+// make the decoder walk every block of a component again; with the rules of
+// the progression held (no scan sends again what another sent), 32 scans of
+// a 2048 x 2048 picture that code every coefficient take about 0.3 s to
+// decode, where 30,000 repeated scans took 22 s.
+constexpr int kMaxJpegScans = 32;
+
+// The most the decoder may take for its whole-picture buffers: a progressive
+// (or multi-scan) picture keeps every coefficient, 128 bytes a block and
+// component, until its last scan: 25 MB for 2048 x 2048 in full colour
+// resolution, while four components (CMYK) of more than about 3.6 million
+// pixels are refused. libjpeg holds only these buffers to the bound; the rest
+// it allocates (a few rows) grows with the width alone, which the header
+// check bounds.
+constexpr long kMaxJpegDecoderBytes = 28L << 20;
+
+// Decodes the JPEG in data[0, size) whose frame header (read before) gave
+// width x height: rows top first, 3 channels, whatever its colour space (grey,
+// YCbCr, RGB, CMYK or YCCK). False with the reason in *why. `allRead` (when
+// given) is called once the decoder needs no more of the data, before the
+// pixels are made: a file of several scans is read whole first, so its bytes
+// and its pixels need not be held at once.
+bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int height, DecodedPicture* picture,
+                std::string* why, const std::function<void()>& allRead = {});

@@ -1,0 +1,165 @@
+#include "platform/PngPicture.h"
+
+#include "platform/HugePages.h"
+
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <png.h>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+// The most libpng may allocate for one chunk it keeps: of the chunks read,
+// PLTE and tRNS take 768 and 256 bytes at most, and the image data is bounded
+// by the picture's size instead. A larger ancillary chunk is skipped.
+constexpr png_alloc_size_t kMaxPngChunkBytes = 64 * 1024;
+
+uint32_t Be32(const unsigned char* p)
+{
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// From the signature to IEND, every chunk: whole within the file, of a length
+// and a type PNG allows, its CRC right. What follows IEND is not read.
+bool CheckChunks(const unsigned char* d, std::size_t size, std::string* why)
+{
+    std::size_t pos = 8;
+    while (size >= pos) {
+        if (size - pos < 12 || Be32(d + pos) > size - pos - 12) {
+            *why = "PNG cut short (a chunk runs past the end of the file)";
+            return false;
+        }
+        const std::size_t length = Be32(d + pos);
+        const unsigned char* type = d + pos + 4;
+        if (length > 0x7FFFFFFFu || !IsLetter(type[0]) || !IsLetter(type[1]) || !IsLetter(type[2]) ||
+            !IsLetter(type[3])) {
+            *why = "PNG with a damaged chunk header";
+            return false;
+        }
+        if (crc32(0, type, static_cast<uInt>(4 + length)) != Be32(type + 4 + length)) {
+            *why = "PNG with a CRC error";
+            return false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return true;
+        pos += 12 + length;
+    }
+    *why = "PNG cut short";
+    return false;
+}
+
+struct PngInput {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t pos = 0;
+    char reason[160] = {};
+};
+
+void ReadInput(png_structp png, png_bytep out, png_size_t length)
+{
+    auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (length > input->size - input->pos)
+        png_error(png, "cut short");
+    std::memcpy(out, input->data + input->pos, length);
+    input->pos += length;
+}
+
+[[noreturn]] void Leave(png_structp png, png_const_charp message)
+{
+    auto* input = static_cast<PngInput*>(png_get_error_ptr(png));
+    std::snprintf(input->reason, sizeof input->reason, "PNG: %s", message);
+    png_longjmp(png, 1);
+}
+
+// Warnings (ignored chunks, benign damage) say nothing.
+void Quiet(png_structp, png_const_charp) {}
+
+// Four channels stay only when some pixel is not fully opaque, as the
+// toolkit's loader kept an alpha channel.
+void DropOpaqueAlpha(DecodedPicture* picture)
+{
+    std::vector<unsigned char>& p = picture->pixels;
+    const std::size_t pixels = p.size() / 4;
+    for (std::size_t i = 0; i < pixels; ++i)
+        if (p[i * 4 + 3] != 255)
+            return;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        p[i * 3] = p[i * 4];
+        p[i * 3 + 1] = p[i * 4 + 1];
+        p[i * 3 + 2] = p[i * 4 + 2];
+    }
+    p.resize(pixels * 3); // the rest is handed back with the buffer, soon
+    picture->channels = 3;
+}
+
+} // namespace
+
+bool DecodePng(const unsigned char* data, std::size_t size, int width, int height, DecodedPicture* picture,
+               std::string* why)
+{
+    *picture = DecodedPicture();
+    if (!CheckChunks(data, size, why))
+        return false;
+    // Everything the jump back from libpng passes over is made before the
+    // jump point and holds no destructor to skip.
+    PngInput input;
+    input.data = data;
+    input.size = size;
+    std::vector<png_bytep> rows;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, Leave, Quiet);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        *why = "no memory for the PNG decoder";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        *picture = DecodedPicture();
+        *why = input.reason;
+        return false;
+    }
+    png_set_read_fn(png, &input, ReadInput);
+    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+    // Only IHDR, PLTE, tRNS, IDAT and IEND make the pixels; every other
+    // chunk (text, compressed text and profiles, animation, unknown) is
+    // skipped unread, so none is inflated or kept.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
+    png_set_chunk_cache_max(png, 8);
+    png_set_user_limits(png, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height));
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(width) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(height))
+        png_error(png, "the image header differs from the one read before");
+    // The toolkit's loader's transformations: palette, grey and transparent
+    // colour to RGB or RGBA of 8 bits (16-bit samples keep their high byte).
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_strip_16(png);
+    png_set_packing(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const int channels = png_get_channels(png, info);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
+    if ((channels != 3 && channels != 4) || png_get_rowbytes(png, info) != rowBytes)
+        png_error(png, "unexpected layout after the transformations");
+    ResizeInHugePages(&picture->pixels, rowBytes * static_cast<std::size_t>(height));
+    rows.resize(static_cast<std::size_t>(height));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        rows[y] = picture->pixels.data() + y * rowBytes;
+    png_read_image(png, rows.data());
+    // What follows the image data is not needed (its chunks were checked).
+    png_destroy_read_struct(&png, &info, nullptr);
+    picture->width = width;
+    picture->height = height;
+    picture->channels = channels;
+    if (channels == 4)
+        DropOpaqueAlpha(picture);
+    return true;
+}
