@@ -13,8 +13,6 @@ namespace {
 constexpr int kMaxChunks = 1000;
 // How far past its tags an MPEG file's first frame may start.
 constexpr std::uint64_t kFrameSearch = 64 * 1024;
-// Longer than any MPEG frame (2881 bytes: layer II at 160 kbit/s and 8 kHz).
-constexpr std::uint64_t kMaxFrameBytes = 4096;
 // Tags stacked at either end of an MPEG file.
 constexpr int kMaxTags = 16;
 
@@ -341,46 +339,6 @@ bool InspectAiff(const CFile& file, MusicView* view, std::string* why)
 
 // ---- MPEG audio --------------------------------------------------------------
 
-struct MpegFrame {
-    unsigned version = 0; // the header's version bits: 0 MPEG 2.5, 2 MPEG 2, 3 MPEG 1
-    unsigned layer = 0;   // 1..3
-    unsigned rate = 0;
-    std::uint32_t bytes = 0;
-};
-
-// A frame header with a known length (free-format frames have none).
-bool ParseMpegHeader(const unsigned char* h, MpegFrame* frame)
-{
-    static const unsigned kBitrates[2][3][15] = {
-        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
-    static const unsigned kRates[3] = {44100, 48000, 32000};
-    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0)
-        return false;
-    const unsigned version = (h[1] >> 3) & 3u;
-    const unsigned layerBits = (h[1] >> 1) & 3u;
-    const unsigned bitrateIndex = h[2] >> 4;
-    const unsigned rateIndex = (h[2] >> 2) & 3u;
-    if (version == 1 || layerBits == 0 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
-        return false;
-    frame->version = version;
-    frame->layer = 4 - layerBits;
-    frame->rate = kRates[rateIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
-    const unsigned bitrate = kBitrates[version == 3 ? 0 : 1][frame->layer - 1][bitrateIndex] * 1000;
-    const unsigned padding = (h[2] >> 1) & 1u;
-    if (frame->layer == 1)
-        frame->bytes = (12 * bitrate / frame->rate + padding) * 4;
-    else if (frame->layer == 3 && version != 3)
-        frame->bytes = 72 * bitrate / frame->rate + padding;
-    else
-        frame->bytes = 144 * bitrate / frame->rate + padding;
-    return true;
-}
-
 // Past the ID3v2 tags at the start of the file.
 std::uint64_t SkipLeadingTags(const CFile& file)
 {
@@ -452,21 +410,22 @@ bool PeelTrailingTags(const CFile& file, std::uint64_t start, std::uint64_t* end
     return Refuse(why, "too many tags");
 }
 
-// The first frame within kFrameSearch bytes of `from` that the next frame
-// follows (or that ends the audio), as a decoder resynchronises.
+// The first frame within kFrameSearch bytes of `from` that a frame of the
+// same stream follows (or that ends the audio): the decoder takes the rest of
+// the stream by this first frame.
 bool FindFirstFrame(const CFile& file, std::uint64_t from, std::uint64_t end, std::uint64_t* first)
 {
     if (from >= end)
         return false;
     const std::uint64_t searchEnd = std::min(end, from + kFrameSearch);
-    const std::uint64_t readEnd = std::min(end, searchEnd + kMaxFrameBytes + 4);
+    const std::uint64_t readEnd = std::min(end, searchEnd + kMaxMpegFrameBytes + 4);
     std::vector<unsigned char> bytes(static_cast<std::size_t>(readEnd - from));
     if (!file.Read(from, bytes.data(), bytes.size()))
         return false;
     for (std::uint64_t at = from; at + 4 <= searchEnd; ++at) {
         const unsigned char* h = bytes.data() + (at - from);
         MpegFrame frame;
-        if (h[0] != 0xFF || !ParseMpegHeader(h, &frame))
+        if (h[0] != 0xFF || !ParseMpegFrameHeader(h, &frame))
             continue;
         const std::uint64_t next = at + frame.bytes;
         if (next == end) {
@@ -474,8 +433,8 @@ bool FindFirstFrame(const CFile& file, std::uint64_t from, std::uint64_t end, st
             return true;
         }
         MpegFrame following;
-        if (next + 4 <= readEnd && ParseMpegHeader(bytes.data() + (next - from), &following) &&
-            following.version == frame.version && following.layer == frame.layer && following.rate == frame.rate) {
+        if (next + 4 <= readEnd && ParseMpegFrameHeader(bytes.data() + (next - from), &following) &&
+            SameMpegStream(frame, following)) {
             *first = at;
             return true;
         }
@@ -502,6 +461,48 @@ bool InspectMpeg(const CFile& file, MusicView* view, std::string* why)
 }
 
 } // namespace
+
+bool ParseMpegFrameHeader(const unsigned char* h, MpegFrame* frame)
+{
+    static const unsigned kBitrates[2][3][15] = {
+        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+    static const unsigned kRates[3] = {44100, 48000, 32000};
+    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0)
+        return false;
+    const unsigned version = (h[1] >> 3) & 3u;
+    const unsigned layerBits = (h[1] >> 1) & 3u;
+    const unsigned bitrateIndex = h[2] >> 4;
+    const unsigned rateIndex = (h[2] >> 2) & 3u;
+    if (version == 1 || layerBits == 0 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
+        return false;
+    frame->version = version;
+    frame->layer = 4 - layerBits;
+    frame->rate = kRates[rateIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+    frame->mono = (h[3] >> 6) == 3;
+    const unsigned bitrate = kBitrates[version == 3 ? 0 : 1][frame->layer - 1][bitrateIndex] * 1000;
+    const unsigned padding = (h[2] >> 1) & 1u;
+    if (frame->layer == 1) {
+        frame->bytes = (12 * bitrate / frame->rate + padding) * 4;
+        frame->samples = 384;
+    } else if (frame->layer == 3 && version != 3) {
+        frame->bytes = 72 * bitrate / frame->rate + padding;
+        frame->samples = 576;
+    } else {
+        frame->bytes = 144 * bitrate / frame->rate + padding;
+        frame->samples = 1152;
+    }
+    return true;
+}
+
+bool SameMpegStream(const MpegFrame& a, const MpegFrame& b)
+{
+    return a.version == b.version && a.layer == b.layer && a.rate == b.rate && a.mono == b.mono;
+}
 
 bool InspectMusicFile(int fd, MusicView* view, std::string* why)
 {

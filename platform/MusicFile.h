@@ -9,7 +9,8 @@
 //   sample rate, sample format, the samples' place within the file), followed
 //   by the file's samples; every other chunk is left out;
 // - for MPEG audio, the file from its first frame to the end of its last,
-//   without the tags around them.
+//   without the tags around them; the program decodes it itself
+//   (platform/MpegDecoder.h), frame by checked frame.
 // Other formats (Ogg, FLAC, MIDI, tracker modules...) are refused: the file
 // dialog offers none of them, and the mixer would hand them to loaders whose
 // input cannot be vouched for from a header.
@@ -35,6 +36,26 @@ constexpr int kMinMusicRate = 4000;
 constexpr int kMaxMusicRate = 384000;
 // The most channels the mixer converts.
 constexpr int kMaxMusicChannels = 8;
+
+// An MPEG audio frame header's values.
+struct MpegFrame {
+    unsigned version = 0; // the header's version bits: 0 MPEG 2.5, 2 MPEG 2, 3 MPEG 1
+    unsigned layer = 0;   // 1..3
+    unsigned rate = 0;
+    bool mono = false;
+    std::uint32_t bytes = 0;
+    std::uint32_t samples = 0; // per channel
+};
+
+// Longer than any MPEG frame (2881 bytes: layer II at 160 kbit/s and 8 kHz).
+constexpr std::uint32_t kMaxMpegFrameBytes = 4096;
+
+// Reads the 4 bytes at h as a frame header of known length; free-format
+// frames (which state no bit rate, hence no length) are not taken.
+bool ParseMpegFrameHeader(const unsigned char* h, MpegFrame* frame);
+// Whether two frames belong to one stream: one version, layer, rate and
+// channel count.
+bool SameMpegStream(const MpegFrame& a, const MpegFrame& b);
 
 // Checks the regular file open as `fd` (reading its header, and for MPEG audio
 // the first frames and the tags at its end) and describes what the mixer gets;

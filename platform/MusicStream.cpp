@@ -1,5 +1,6 @@
 #include "platform/MusicStream.h"
 
+#include "platform/MpegDecoder.h"
 #include "platform/MusicFile.h"
 #include "platform/RegularFile.h"
 #include "platform/Sound.h"
@@ -7,24 +8,220 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kNormalVolume = 1000;
 
-Mix_MusicType MixerType(MusicFormat format)
-{
-    switch (format) {
-    case MusicFormat::Wave:
-    case MusicFormat::Aiff: return MUS_WAV;
-    case MusicFormat::Mpeg: return MUS_MP3;
+// Sound converted to the device's format, from the decoding thread to the
+// audio callback: one writer, one reader, no lock. The counters only grow;
+// their difference is what is held.
+class CSoundRing {
+public:
+    explicit CSoundRing(std::size_t bytes) : m_data(bytes) {}
+    // The writer's side.
+    std::size_t Free() const { return m_data.size() - (m_written.load(std::memory_order_relaxed) - m_read.load(std::memory_order_acquire)); }
+    void Write(const Uint8* src, std::size_t n)
+    {
+        const std::size_t at = m_written.load(std::memory_order_relaxed) % m_data.size();
+        const std::size_t first = std::min(n, m_data.size() - at);
+        std::memcpy(m_data.data() + at, src, first);
+        std::memcpy(m_data.data(), src + first, n - first);
+        m_written.fetch_add(n, std::memory_order_release);
     }
-    return MUS_NONE;
-}
+    // The reader's side: hands `use` up to n bytes, in at most two pieces.
+    template <typename Use>
+    std::size_t Read(std::size_t n, Use use)
+    {
+        const std::size_t read = m_read.load(std::memory_order_relaxed);
+        n = std::min(n, m_written.load(std::memory_order_acquire) - read);
+        const std::size_t at = read % m_data.size();
+        const std::size_t first = std::min(n, m_data.size() - at);
+        if (first > 0)
+            use(m_data.data() + at, first, 0);
+        if (n > first)
+            use(m_data.data(), n - first, first);
+        m_read.store(read + n, std::memory_order_release);
+        return n;
+    }
+    bool Empty() const { return m_written.load(std::memory_order_acquire) == m_read.load(std::memory_order_acquire); }
+    // Only while neither side runs.
+    void Clear() { m_read.store(m_written.load()); }
+
+private:
+    std::vector<Uint8> m_data;
+    std::atomic<std::size_t> m_written{0};
+    std::atomic<std::size_t> m_read{0};
+};
+
+// About a third of a second at 44.1 kHz in stereo: the audio callback takes
+// 2048 frames (8 KB) at a time.
+constexpr std::size_t kRingBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = 16 * 1024;
+
+// An MPEG audio track: decoded on a thread of its own (platform/MpegDecoder.h)
+// into the ring, from which the mixer's music hook takes it. Nothing on the
+// caller's thread waits for the decoder: the hook is set and removed under the
+// audio lock, which the callback holds only while it copies, and the thread
+// looks at its stop flag between frames.
+class CMpegTrack {
+public:
+    CMpegTrack(int fd, const MusicView& view) : m_fd(fd), m_decoder(fd, view.offset, view.length), m_ring(kRingBytes) {}
+    ~CMpegTrack()
+    {
+        Halt();
+        if (m_convert)
+            SDL_FreeAudioStream(m_convert);
+        close(m_fd);
+    }
+    CMpegTrack(const CMpegTrack&) = delete;
+    CMpegTrack& operator=(const CMpegTrack&) = delete;
+
+    bool Start(std::string* why)
+    {
+        int rate = 0;
+        int channels = 0;
+        if (!m_decoder.Start(why))
+            return false;
+        if (!Mix_QuerySpec(&rate, &m_format, &channels) ||
+            !(m_convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(m_decoder.Channels()), m_decoder.Rate(),
+                                             m_format, static_cast<Uint8>(channels), rate))) {
+            *why = SDL_GetError();
+            return false;
+        }
+        m_deviceRate = rate;
+        m_frameBytes = static_cast<std::size_t>(channels) * SDL_AUDIO_BITSIZE(m_format) / 8;
+        m_lengthMs = static_cast<int>(std::min<std::uint64_t>(INT32_MAX, m_decoder.LengthSamples() * 1000 / m_decoder.Rate()));
+        Launch(false, 0);
+        return true;
+    }
+
+    // Between Halt and the next Launch neither the thread nor the hook runs.
+    void Hook() { Mix_HookMusic(Mix, this); }
+    void Unhook()
+    {
+        if (Mix_GetMusicHookData() == this)
+            Mix_HookMusic(nullptr, nullptr);
+    }
+    bool Hooked() const { return Mix_GetMusicHookData() == this; }
+
+    void Seek(int positionMs)
+    {
+        Halt();
+        m_ring.Clear();
+        SDL_AudioStreamClear(m_convert);
+        m_played = 0;
+        m_baseMs = positionMs;
+        Launch(true, static_cast<std::uint64_t>(positionMs) * m_decoder.Rate() / 1000);
+    }
+    int Position() const
+    {
+        return m_baseMs + static_cast<int>(std::min<std::uint64_t>(INT32_MAX / 2, m_played.load() * 1000 / m_deviceRate));
+    }
+    bool AtStart() const { return m_baseMs == 0 && m_played.load() == 0; }
+    int Length() const { return m_lengthMs; }
+    // Everything decoded was handed to the mixer.
+    bool Drained() const { return m_decoded.load() && m_ring.Empty(); }
+    void SetVolume(int volume) { m_volume = volume; }
+
+private:
+    void Launch(bool seek, std::uint64_t sample)
+    {
+        m_stop = false;
+        m_decoded = false;
+        m_thread = std::thread([this, seek, sample] { Run(seek, sample); });
+    }
+    void Halt()
+    {
+        Unhook();
+        if (!m_thread.joinable())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    void Run(bool seek, std::uint64_t sample)
+    {
+        if (seek && !m_decoder.SeekTo(sample, m_stop)) {
+            m_decoded = true;
+            return;
+        }
+        bool flushed = false;
+        while (!m_stop) {
+            const int ready = SDL_AudioStreamAvailable(m_convert);
+            if (ready > 0) {
+                std::size_t room = std::min(m_ring.Free(), kChunkBytes);
+                room -= room % m_frameBytes;
+                if (room == 0) {
+                    // The ring is full: the callback takes a block every few
+                    // tens of milliseconds.
+                    std::unique_lock<std::mutex> lock(m_mutex);
+                    m_wake.wait_for(lock, std::chrono::milliseconds(5), [this] { return m_stop.load(); });
+                    continue;
+                }
+                const int got = SDL_AudioStreamGet(m_convert, m_chunk, static_cast<int>(std::min<std::size_t>(room, static_cast<std::size_t>(ready))));
+                if (got > 0)
+                    m_ring.Write(m_chunk, static_cast<std::size_t>(got));
+                continue;
+            }
+            if (flushed)
+                break;
+            const std::int16_t* pcm = nullptr;
+            std::size_t samples = 0;
+            if (m_decoder.Next(&pcm, &samples, m_stop)) {
+                SDL_AudioStreamPut(m_convert, pcm, static_cast<int>(samples * 2 * m_decoder.Channels()));
+            } else if (!m_stop) {
+                SDL_AudioStreamFlush(m_convert);
+                flushed = true;
+            }
+        }
+        if (!m_stop)
+            m_decoded = true;
+    }
+
+    // The audio callback: copies what the ring holds at the music's volume.
+    static void SDLCALL Mix(void* data, Uint8* stream, int len)
+    {
+        auto* track = static_cast<CMpegTrack*>(data);
+        const std::size_t want = static_cast<std::size_t>(len) - static_cast<std::size_t>(len) % track->m_frameBytes;
+        const int volume = track->m_volume.load(std::memory_order_relaxed);
+        const std::size_t got = track->m_ring.Read(want, [&](const Uint8* src, std::size_t n, std::size_t at) {
+            SDL_MixAudioFormat(stream + at, src, track->m_format, static_cast<Uint32>(n), volume);
+        });
+        track->m_played.fetch_add(got / track->m_frameBytes, std::memory_order_relaxed);
+    }
+
+    int m_fd;
+    CMpegDecoder m_decoder;
+    CSoundRing m_ring;
+    SDL_AudioStream* m_convert = nullptr;
+    SDL_AudioFormat m_format = AUDIO_S16SYS;
+    int m_deviceRate = 44100;
+    std::size_t m_frameBytes = 4;
+    int m_lengthMs = 0;
+    int m_baseMs = 0; // the position of the last seek
+    std::atomic<std::uint64_t> m_played{0}; // device frames taken by the callback since then
+    std::atomic<int> m_volume{SDL_MIX_MAXVOLUME};
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_decoded{false};
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    Uint8 m_chunk[kChunkBytes] = {};
+};
 
 // What the mixer reads: the checked view of a file (platform/MusicFile.h),
 // its made header and then its range of the file. Read from the audio thread
@@ -138,13 +335,20 @@ public:
             close(fd);
             return false;
         }
-        const Mix_MusicType type = MixerType(view.format);
+        if (view.format == MusicFormat::Mpeg) {
+            auto track = std::make_unique<CMpegTrack>(fd, view);
+            if (!track->Start(why))
+                return false;
+            m_mpeg = std::move(track);
+            ApplyVolume();
+            return true;
+        }
         SDL_RWops* source = OpenView(fd, std::move(view));
         if (!source) {
             *why = SDL_GetError();
             return false;
         }
-        m_music = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
+        m_music = Mix_LoadMUSType_RW(source, MUS_WAV, SDL_TRUE);
         if (!m_music) {
             *why = Mix_GetError();
             return false;
@@ -155,6 +359,8 @@ public:
 
     void Close() override
     {
+        m_mpeg.reset();
+        m_started = false;
         if (!m_music)
             return;
         if (m_started)
@@ -167,6 +373,11 @@ public:
 
     void Play() override
     {
+        if (m_mpeg) {
+            m_mpeg->Hook();
+            m_started = true;
+            return;
+        }
         if (!m_music || m_started)
             return;
         ApplyVolume();
@@ -181,6 +392,11 @@ public:
 
     void Stop() override
     {
+        if (m_mpeg) {
+            m_mpeg->Unhook();
+            m_started = false;
+            return;
+        }
         if (!m_started)
             return;
         m_positionMs = Position();
@@ -190,6 +406,15 @@ public:
 
     void Seek(int positionMs) override
     {
+        if (m_mpeg) {
+            positionMs = std::max(positionMs, 0);
+            if (positionMs == 0 && m_mpeg->AtStart())
+                return;
+            m_mpeg->Seek(positionMs);
+            if (m_started)
+                m_mpeg->Hook();
+            return;
+        }
         if (!m_music)
             return;
         m_positionMs = std::max(positionMs, 0);
@@ -202,6 +427,8 @@ public:
 
     int Position() const override
     {
+        if (m_mpeg)
+            return m_mpeg->Position();
         if (!m_music)
             return 0;
         if (!m_started)
@@ -215,26 +442,42 @@ public:
 
     int Length() const override
     {
+        if (m_mpeg)
+            return m_mpeg->Length();
         if (!m_music)
             return 0;
         const double seconds = Mix_MusicDuration(m_music);
         return seconds > 0.0 ? static_cast<int>(seconds * 1000.0) : 0;
     }
 
-    bool HasEnded() const override { return m_music && m_started && !Mix_PlayingMusic(); }
+    bool HasEnded() const override
+    {
+        if (m_mpeg)
+            // Played out, or taken off the mixer when the device closed.
+            return m_started && (m_mpeg->Drained() || !m_mpeg->Hooked());
+        return m_music && m_started && !Mix_PlayingMusic();
+    }
 
     void SetVolume(int volume) override
     {
         m_volume = std::clamp(volume, 0, kNormalVolume);
-        if (m_music)
+        if (m_music || m_mpeg)
             ApplyVolume();
     }
 
     int Volume() const override { return m_volume; }
 
 private:
-    void ApplyVolume() const { Mix_VolumeMusic(m_volume * MIX_MAX_VOLUME / kNormalVolume); }
+    void ApplyVolume() const
+    {
+        // The mixer's music volume does not reach a music hook.
+        if (m_mpeg)
+            m_mpeg->SetVolume(m_volume * SDL_MIX_MAXVOLUME / kNormalVolume);
+        else
+            Mix_VolumeMusic(m_volume * MIX_MAX_VOLUME / kNormalVolume);
+    }
 
+    std::unique_ptr<CMpegTrack> m_mpeg;
     Mix_Music* m_music = nullptr;
     bool m_started = false;
     int m_positionMs = 0;

@@ -160,6 +160,9 @@ void SoundClose()
         return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    // Own MPEG audio plays through the music hook: it is taken off too, and
+    // its player sees the track as stopped.
+    Mix_HookMusic(nullptr, nullptr);
     FreeAmbientChunk();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -2,7 +2,7 @@
 # machine lacks to build, run and test the program, and nothing when all is there.
 TIDELUME_PACKAGES=(
   g++ cmake make pkg-config
-  libwxgtk3.2-dev libglew-dev libglu1-mesa-dev libsoil-dev libsdl2-mixer-dev
+  libwxgtk3.2-dev libglew-dev libglu1-mesa-dev libsoil-dev libsdl2-mixer-dev libmpg123-dev
   libftgl-dev libfontconfig-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev fonts-dejavu-core
   googletest libgtest-dev
   xvfb xauth xdotool locales libgl1-mesa-dri

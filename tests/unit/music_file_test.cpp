@@ -181,7 +181,10 @@ TEST(OwnMusicFiles, EveryFileIsPlayedOrRefusedAndNoneCrashes)
     dlg.OnInitDialog(ini);
     EXPECT_EQ(dlg.m_playState, 0);
     EXPECT_EQ(dlg.m_currentTrack, static_cast<int>(refused.size()));
-    EXPECT_TRUE(Mix_PlayingMusic());
+    g_heard = false;
+    Mix_SetPostMix(NoteSound, nullptr);
+    EXPECT_TRUE(HeardWithin(10)) << "nothing heard";
+    Mix_SetPostMix(nullptr, nullptr);
     SoundClose();
 }
 
