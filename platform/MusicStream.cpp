@@ -159,11 +159,17 @@ private:
             m_decoded = true;
             return;
         }
-        bool flushed = false;
+        // The converter holds back the last few milliseconds of a rate
+        // change, even when flushed: the end is padded with silence and cut
+        // where the sound put in ends.
+        std::uint64_t samplesIn = 0;
+        std::uint64_t bytesOut = 0;
+        std::uint64_t bytesWanted = UINT64_MAX;
         while (!m_stop) {
             const int ready = SDL_AudioStreamAvailable(m_convert);
-            if (ready > 0) {
+            if (ready > 0 && bytesOut < bytesWanted) {
                 std::size_t room = std::min(m_ring.Free(), kChunkBytes);
+                room = static_cast<std::size_t>(std::min<std::uint64_t>(room, bytesWanted - bytesOut));
                 room -= room % m_frameBytes;
                 if (room == 0) {
                     // The ring is full: the callback takes a block every few
@@ -172,20 +178,27 @@ private:
                     m_wake.wait_for(lock, std::chrono::milliseconds(5), [this] { return m_stop.load(); });
                     continue;
                 }
-                const int got = SDL_AudioStreamGet(m_convert, m_chunk, static_cast<int>(std::min<std::size_t>(room, static_cast<std::size_t>(ready))));
-                if (got > 0)
+                const int got = SDL_AudioStreamGet(m_convert, m_chunk,
+                                                   static_cast<int>(std::min<std::size_t>(room, static_cast<std::size_t>(ready))));
+                if (got > 0) {
                     m_ring.Write(m_chunk, static_cast<std::size_t>(got));
+                    bytesOut += static_cast<std::uint64_t>(got);
+                }
                 continue;
             }
-            if (flushed)
+            if (bytesWanted != UINT64_MAX)
                 break;
             const std::int16_t* pcm = nullptr;
             std::size_t samples = 0;
             if (m_decoder.Next(&pcm, &samples, m_stop)) {
                 SDL_AudioStreamPut(m_convert, pcm, static_cast<int>(samples * 2 * m_decoder.Channels()));
+                samplesIn += samples;
             } else if (!m_stop) {
+                std::memset(m_chunk, 0, sizeof m_chunk);
+                const std::size_t padBytes = std::min(sizeof m_chunk, static_cast<std::size_t>(m_decoder.Rate() / 20) * 2 * m_decoder.Channels());
+                SDL_AudioStreamPut(m_convert, m_chunk, static_cast<int>(padBytes));
                 SDL_AudioStreamFlush(m_convert);
-                flushed = true;
+                bytesWanted = samplesIn * static_cast<std::uint64_t>(m_deviceRate) / static_cast<std::uint64_t>(m_decoder.Rate()) * m_frameBytes;
             }
         }
         if (!m_stop)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fixture {
@@ -21,6 +22,17 @@ inline Bytes& operator<<(Bytes& out, const char* text)
     for (; *text; ++text)
         out.push_back(static_cast<unsigned char>(*text));
     return out;
+}
+// The same on a temporary, for one expression.
+inline Bytes operator<<(Bytes&& out, const Bytes& more)
+{
+    out << more;
+    return std::move(out);
+}
+inline Bytes operator<<(Bytes&& out, const char* text)
+{
+    out << text;
+    return std::move(out);
 }
 // `bytes` of at most 8.
 inline Bytes Le(uint64_t v, int bytes)
@@ -135,12 +147,12 @@ inline Bytes Form(const char* type, const std::vector<Bytes>& chunks)
     return out;
 }
 
-// One 48-byte MPEG-1 layer I frame, mono, 32 kHz, 32 kbit/s: the lowest
-// sub-band carries 4-bit samples that swing between two values, the others
-// are silent.
-inline Bytes LayerOneFrame()
+// One 48-byte MPEG-1 layer I frame, 32 kHz, 32 kbit/s, mono (or stereo with
+// a silent right channel): the lowest sub-band carries 4-bit samples that
+// swing between two values, the others are silent.
+inline Bytes LayerOneFrame(bool stereo = false)
 {
-    Bytes frame = {0xFF, 0xFF, 0x18, 0xC0};
+    Bytes frame = {0xFF, 0xFF, 0x18, static_cast<unsigned char>(stereo ? 0x00 : 0xC0)};
     frame.resize(48, 0);
     size_t bit = 32;
     auto put = [&frame, &bit](uint32_t value, int bits) {
@@ -148,9 +160,10 @@ inline Bytes LayerOneFrame()
             if (value >> i & 1u)
                 frame[bit / 8] |= static_cast<unsigned char>(0x80u >> (bit % 8));
     };
-    put(3, 4);       // sub-band 0: 4-bit samples
-    bit += 31 * 4;   // the other sub-bands: none
-    put(0, 6);       // scale factor of sub-band 0
+    const int channels = stereo ? 2 : 1;
+    put(3, 4);                        // sub-band 0, left: 4-bit samples
+    bit += (32 * channels - 1) * 4;   // the others: none
+    put(0, 6);                        // scale factor of sub-band 0
     for (int i = 0; i < 12; ++i)
         put(i % 2 ? 0x1 : 0xE, 4);
     return frame;
@@ -161,6 +174,18 @@ inline Bytes LayerOneFrames(int count)
     Bytes out;
     for (int i = 0; i < count; ++i)
         out << LayerOneFrame();
+    return out;
+}
+
+// `count` silent frames of `bytes` bytes behind the given header: zero side
+// information or bit allocation, which decoders take as silence.
+inline Bytes SilentFrames(const Bytes& header, size_t bytes, int count)
+{
+    Bytes frame = header;
+    frame.resize(bytes, 0);
+    Bytes out;
+    for (int i = 0; i < count; ++i)
+        out << frame;
     return out;
 }
 

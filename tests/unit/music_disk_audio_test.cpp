@@ -94,6 +94,70 @@ TEST(OwnMusicOnDiskAudio, PlaysInPlaceOfTheAmbientSoundAndHandsItBack)
     g_ambientRestartPending = 1;
 }
 
+// Waits (up to a deadline far beyond the fixtures' length) for the track to
+// end by itself.
+bool EndsWithin(const CMusicStream& stream, int seconds)
+{
+    for (int i = 0; i < seconds * 200; ++i) {
+        if (stream.HasEnded())
+            return true;
+        SDL_Delay(5);
+    }
+    return false;
+}
+
+// MPEG audio is decoded on a thread of its own and handed to the mixer: the
+// track plays its frames to the end (and no further into junk), its position
+// follows the sound handed over, and a seek goes to the frame asked for.
+TEST(OwnMusicOnDiskAudio, AnMpegTrackPlaysItsFramesToTheEndAndSeeks)
+{
+    using namespace fixture;
+    SoundClose();
+    fixture::ScratchFolder folder;
+    const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    const ScopedEnv output("SDL_DISKAUDIOFILE", folder.Path() + "heard.raw");
+    const ScopedEnv delay("SDL_DISKAUDIODELAY", "1");
+    // 40 frames of 12 ms; then, for the second file, free-format headers with
+    // zeros between, where a decoder resynchronises byte by byte.
+    const std::string clean = folder.Path() + "clean.mp3";
+    WriteBytes(clean, LayerOneFrames(40));
+    Bytes junk = LayerOneFrames(40);
+    while (junk.size() < 60000)
+        junk << Bytes{0xFF, 0xFB, 0x00, 0x00} << Bytes(996, 0);
+    const std::string hostile = folder.Path() + "hostile.mp3";
+    WriteBytes(hostile, junk);
+
+    std::unique_ptr<CMusicStream> stream = CreateMixerMusicStream();
+    for (const std::string& track : {clean, hostile}) {
+        SCOPED_TRACE(track);
+        std::string why;
+        ASSERT_TRUE(stream->Open(track, &why)) << why;
+        if (track == clean) {
+            EXPECT_EQ(stream->Length(), 480);
+        }
+        EXPECT_EQ(stream->Position(), 0);
+        stream->Play();
+        ASSERT_TRUE(EndsWithin(*stream, 60)) << "the track never ended";
+        EXPECT_NEAR(stream->Position(), 480, 5);
+        // Played again from the middle.
+        stream->Seek(240);
+        EXPECT_EQ(stream->Position(), 240);
+        EXPECT_FALSE(stream->HasEnded());
+        ASSERT_TRUE(EndsWithin(*stream, 60)) << "the track never ended after the seek";
+        EXPECT_NEAR(stream->Position(), 480, 5);
+        // Stopped, it stays where it was and is not ended.
+        stream->Seek(100);
+        stream->Stop();
+        EXPECT_FALSE(stream->HasEnded());
+        const int kept = stream->Position();
+        EXPECT_GE(kept, 100);
+        EXPECT_EQ(stream->Position(), kept);
+        stream->Close();
+        EXPECT_FALSE(stream->HasEnded());
+    }
+    SoundClose();
+}
+
 // Runs `open` and fails the whole test program, rather than hanging it, when
 // it does not return within a few seconds (a FIFO's open() blocks).
 bool OpensWithin(const std::function<bool()>& open, const std::string& what)

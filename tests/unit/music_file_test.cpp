@@ -1,7 +1,12 @@
 // Own music files of every kind through the real mixer (SDL's disk audio
 // driver, no sound device needed): each is played, and heard, or refused at
 // once like an unplayable track. The first rows are files that crashed the
-// mixer's loaders or had it resample into gigabytes.
+// mixer's loaders or had it resample into gigabytes; the MPEG rows at the end
+// are files that had the decoder work without end (junk, stacked tags, a tag
+// of thousands of frames or of 256 MB): each plays its frames, and its
+// walk's work stays within what that sound pays for.
+#include "platform/MpegDecoder.h"
+#include "platform/MusicFile.h"
 #include "platform/MusicStream.h"
 #include "platform/Sound.h"
 #include "tests/BmpFixtures.h"
@@ -14,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -48,12 +55,54 @@ struct MusicCase {
     Bytes bytes;
     bool plays;
     const char* reason = nullptr; // the refusal's, where the case is about it
+    // For MPEG audio: the samples (per channel) its decoding gives; silent
+    // frames are played but not heard.
+    std::int64_t mpegSamples = -1;
+    bool silent = false;
+    // The file is then made this long (sparse, its end reads as zeros).
+    off_t sparseSize = 0;
 };
+
+// Decodes the MPEG file at `path` to its end as the music stream does; the
+// samples it gave, and the walk's work held against them.
+std::int64_t DecodedMpegSamples(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    MusicView view;
+    std::string why;
+    if (fd < 0 || !InspectMusicFile(fd, &view, &why) || view.format != MusicFormat::Mpeg) {
+        if (fd >= 0)
+            close(fd);
+        ADD_FAILURE() << "not taken as MPEG audio: " << why;
+        return -1;
+    }
+    CMpegDecoder decoder(fd, view.offset, view.length);
+    const std::atomic<bool> stop{false};
+    const std::int16_t* pcm = nullptr;
+    std::size_t samples = 0;
+    EXPECT_TRUE(decoder.Start(&why)) << why;
+    while (decoder.Next(&pcm, &samples, stop)) {
+    }
+    close(fd);
+    const CMpegDecoder::Work& work = decoder.Counters();
+    // Whatever is not a frame is paid for by the sound, past the first window.
+    EXPECT_LE(work.bytesWalked - work.bytesFed + 4096 * work.silentFrames,
+              CMpegDecoder::kJunkWindow + CMpegDecoder::kJunkPerSample * work.samples + 4096);
+    return static_cast<std::int64_t>(work.samples);
+}
 
 Bytes Mp3With(const Bytes& before, const Bytes& after = {})
 {
     Bytes out = before;
     out << fixture::LayerOneFrames(40) << after;
+    return out;
+}
+
+Bytes Repeated(const Bytes& part, size_t totalBytes)
+{
+    Bytes out;
+    while (out.size() < totalBytes)
+        out << part;
     return out;
 }
 
@@ -122,6 +171,39 @@ std::vector<MusicCase> Cases()
         {"an MP3 whose APE tag claims 1 GB", Mp3With({}, apeTooLong), false},
         {"an Ogg file", Bytes{'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"bytes of no known format (a tracker module to the mixer)", Bytes(2000, 0x55), false},
+        // MPEG audio of every version and layer (frames of silence but for
+        // layer I).
+        {"MPEG-1 layer I", LayerOneFrames(40), true, nullptr, 40 * 384},
+        {"MPEG-1 layer II", SilentFrames({0xFF, 0xFD, 0x80, 0x00}, 417, 20), true, nullptr, 20 * 1152, true},
+        {"MPEG-1 layer III", SilentFrames({0xFF, 0xFB, 0x90, 0x00}, 417, 20), true, nullptr, 20 * 1152, true},
+        {"MPEG-2 layer II", SilentFrames({0xFF, 0xF5, 0x80, 0xC0}, 417, 20), true, nullptr, 20 * 1152, true},
+        {"MPEG-2 layer III", SilentFrames({0xFF, 0xF3, 0x80, 0x00}, 208, 20), true, nullptr, 20 * 576, true},
+        {"MPEG-2.5 layer III", SilentFrames({0xFF, 0xE3, 0x40, 0xC0}, 208, 20), true, nullptr, 20 * 576, true},
+        // Files that had the decoder work without bounds: each plays the
+        // frames before its junk, and no more.
+        {"an MP3 of frames, then free-format headers every 1,000 bytes with zeros between",
+         Mp3With({}, Repeated(Bytes{0xFF, 0xFB, 0x00, 0x00} << Bytes(996, 0), 60000)), true, nullptr, 40 * 384},
+        {"an MP3 of frames, then ID3\\xFF repeated",
+         Mp3With({}, Repeated(Bytes{'I', 'D', '3', 0xFF}, 60000) << LayerOneFrames(40)), true, nullptr, 40 * 384},
+        {"an MP3 of frames, then empty ID3v2 headers back to back",
+         Mp3With({}, Repeated(Id3v2(3, {}), 60000) << LayerOneFrames(40)), true, nullptr, 40 * 384},
+        {"an MP3 of frames, then APE footers of size 0 back to back",
+         Mp3With({}, Repeated(Bytes{} << "APETAGEX" << Le(2000, 4) << Le(0, 4) << Le(0, 4) << Le(0, 4) << Le(0, 8), 60000)
+                         << LayerOneFrames(40)),
+         true, nullptr, 40 * 384},
+        {"an MP3 with an ID3v2 tag of 20,000 TXXX frames between its frames", Mp3With({}, [] {
+             Bytes frames;
+             for (int i = 0; i < 20000; ++i)
+                 frames << Id3Text("TXXX", "d" + std::to_string(i));
+             Bytes out = Id3v2(3, frames);
+             return out << LayerOneFrames(40);
+         }()),
+         true, nullptr, 80 * 384},
+        {"an MP3 with an ID3v2 tag declaring 256 MB between its frames",
+         Mp3With({}, Bytes{'I', 'D', '3', 3, 0, 0, 0x7F, 0x7F, 0x7F, 0x7F} << LayerOneFrames(40)), true, nullptr,
+         40 * 384, false, 300 << 20},
+        {"an MP3 whose first frame is stereo and the next mono", Bytes(LayerOneFrame(true)) << LayerOneFrames(40),
+         true, nullptr, 40 * 384},
     };
 }
 
@@ -144,6 +226,9 @@ TEST(OwnMusicFiles, EveryFileIsPlayedOrRefusedAndNoneCrashes)
         const char* ext = head == "RIFF" ? ".wav" : head == "FORM" ? ".aiff" : ".mp3";
         const std::string path = folder.Path() + "track" + std::to_string(n++) + ext;
         fixture::WriteBytes(path, c.bytes);
+        if (c.sparseSize > 0) {
+            ASSERT_EQ(truncate(path.c_str(), c.sparseSize), 0);
+        }
         std::string why;
         const bool opened = stream->Open(path, &why);
         EXPECT_EQ(opened, c.plays) << why;
@@ -153,6 +238,13 @@ TEST(OwnMusicFiles, EveryFileIsPlayedOrRefusedAndNoneCrashes)
                 EXPECT_NE(why.find(c.reason), std::string::npos) << why;
             }
             refused.push_back(path);
+            continue;
+        }
+        if (c.mpegSamples >= 0) {
+            EXPECT_EQ(DecodedMpegSamples(path), c.mpegSamples);
+        }
+        if (c.silent) {
+            stream->Close();
             continue;
         }
         playable = path;
