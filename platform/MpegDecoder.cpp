@@ -195,7 +195,7 @@ bool CMpegDecoder::Next(const std::int16_t** pcm, std::size_t* samples, const st
     if (!m_handle)
         return false;
     const std::size_t frameBytes = 2 * static_cast<std::size_t>(Channels());
-    std::uint32_t fedBytes = 0; // of the frame fed last, while it gave no sound
+    bool fedSilent = false; // a frame was fed that gave no sound yet
     while (!stop.load(std::memory_order_relaxed)) {
         off_t number = 0;
         unsigned char* audio = nullptr;
@@ -207,7 +207,7 @@ bool CMpegDecoder::Next(const std::int16_t** pcm, std::size_t* samples, const st
             const std::size_t count = bytes / frameBytes;
             m_work.samples += count;
             m_budget = std::min<std::int64_t>(kJunkWindow, m_budget + static_cast<std::int64_t>(count * kJunkPerSample));
-            fedBytes = 0;
+            fedSilent = false;
             const std::size_t drop = static_cast<std::size_t>(std::min<std::uint64_t>(m_samplesToDrop, count));
             m_samplesToDrop -= drop;
             if (drop == count)
@@ -218,10 +218,11 @@ bool CMpegDecoder::Next(const std::int16_t** pcm, std::size_t* samples, const st
         }
         if (result != MPG123_OK && result != MPG123_NEED_MORE)
             return false; // a frame the decoder refuses ends the track
-        if (fedBytes > 0) {
-            // The frame fed last gave no sound: it is paid for as junk.
+        if (fedSilent) {
+            // The frame fed last gave no sound: its decoding is paid for as
+            // junk of the largest frame's size.
             ++m_work.silentFrames;
-            m_budget -= fedBytes;
+            m_budget -= kMaxMpegFrameBytes;
             if (m_budget <= 0)
                 return false;
         }
@@ -240,7 +241,7 @@ bool CMpegDecoder::Next(const std::int16_t** pcm, std::size_t* samples, const st
         m_work.bytesWalked += frame.bytes;
         m_work.bytesFed += frame.bytes;
         ++m_work.framesFed;
-        fedBytes = frame.bytes;
+        fedSilent = true;
         if (mpg123_feed(m_handle, body, frame.bytes) != MPG123_OK)
             return false;
     }

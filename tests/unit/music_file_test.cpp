@@ -86,7 +86,7 @@ std::int64_t DecodedMpegSamples(const std::string& path)
     close(fd);
     const CMpegDecoder::Work& work = decoder.Counters();
     // Whatever is not a frame is paid for by the sound, past the first window.
-    EXPECT_LE(work.bytesWalked - work.bytesFed + 4096 * work.silentFrames,
+    EXPECT_LE(work.bytesWalked - work.bytesFed + kMaxMpegFrameBytes * work.silentFrames,
               CMpegDecoder::kJunkWindow + CMpegDecoder::kJunkPerSample * work.samples + 4096);
     return static_cast<std::int64_t>(work.samples);
 }
