@@ -372,8 +372,10 @@ public:
 
     void Close() override
     {
-        m_mpeg.reset();
-        m_started = false;
+        if (m_mpeg) {
+            m_mpeg.reset();
+            m_started = false;
+        }
         if (!m_music)
             return;
         if (m_started)
