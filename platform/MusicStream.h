@@ -31,5 +31,8 @@ public:
     virtual int Volume() const = 0;
 };
 
-// The mixer's music stream; the audio device is opened on first use.
+// The mixer's music stream; the audio device is opened on first use. WAV and
+// AIFF are the mixer's music; MPEG audio is decoded by the program on a
+// thread of its own (platform/MpegDecoder.h) and handed to the mixer's music
+// hook, so no call here waits for a decoder.
 std::unique_ptr<CMusicStream> CreateMixerMusicStream();
