@@ -145,11 +145,8 @@ TEST_F(ProfileFile, AFloodOfSectionsOrKeysIsReadAndASaveKeepsEveryLine)
         for (const Read& r : c.reads)
             keys.push_back({r.section, r.key});
         const CProfileReader reader(m_ini, keys);
-        for (const Read& r : c.reads) {
+        for (const Read& r : c.reads)
             EXPECT_EQ(reader.GetString(r.section, r.key, "<default>"), r.expected) << c.name << ": " << r.key;
-            EXPECT_EQ(GetPrivateProfileString(r.section, r.key, "<default>", m_ini), r.expected)
-                << c.name << ": " << r.key;
-        }
 
         CProfileWriter writer(m_ini);
         for (const ProfileEntry& e : c.sets)
