@@ -66,7 +66,13 @@ int ReadCount(const CProfileReader& reader, CProfileWriter& writer, const char* 
 
 void LoadSettingsFromFile(const std::string& iniPath)
 {
-    const CProfileReader reader(iniPath);
+    std::vector<ProfileKey> keys;
+    for (const AquariumKey& k : kAquariumKeys)
+        keys.push_back({kAquariumSection, k.key});
+    AddNumberedProfileKeys(&keys, kFishSection, "Fish", kFishSpeciesCount);
+    for (const char* prefix : {"Plants", "PlantsX", "PlantsY", "PlantsZ"})
+        AddNumberedProfileKeys(&keys, kPlantsSection, prefix, kPlantKindCount);
+    const CProfileReader reader(iniPath, keys);
     CProfileWriter writer(iniPath);
 
     int v[kAquariumKeyCount] = {};

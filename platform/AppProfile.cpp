@@ -46,7 +46,7 @@ int GetAppProfileIntFrom(const std::string& path, const std::string& section,
 {
     if (path.empty())
         return defaultValue;
-    const std::string text = CProfileReader(path).GetString(section, key, "", 0);
+    const std::string text = GetPrivateProfileString(section, key, "", path, 0);
     const char* begin = text.data();
     const char* end = begin + text.size();
     while (begin < end && IsBlank(*begin))

@@ -1,14 +1,18 @@
 #include "platform/Profile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <clocale>
 #include <cstdlib>
 #include <fcntl.h>
 #include <locale.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
 
@@ -29,7 +33,7 @@ bool IsCSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::string Trim(const std::string& s)
+std::string_view Trim(std::string_view s)
 {
     std::size_t b = 0;
     std::size_t e = s.size();
@@ -45,14 +49,35 @@ char AsciiLower(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameName(const std::string& a, const std::string& b)
+// Names are compared without case: they are looked up by their lower-case
+// form, written into `out` (whose memory is reused from line to line).
+void FoldName(std::string_view name, std::string* out)
 {
-    if (a.size() != b.size())
+    out->resize(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i)
+        (*out)[i] = AsciiLower(name[i]);
+}
+
+bool SameFoldedName(std::string_view name, const std::string& folded)
+{
+    if (name.size() != folded.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (AsciiLower(name[i]) != folded[i])
             return false;
     return true;
+}
+
+// A set of name lengths as bits, the last bit standing for every length from
+// 63 on: a line whose name has a length not in the set is not looked up.
+std::uint64_t LengthBit(std::size_t length)
+{
+    return std::uint64_t{1} << std::min<std::size_t>(length, 63);
+}
+
+bool HasLength(std::uint64_t lengths, std::size_t length)
+{
+    return (lengths & LengthBit(length)) != 0;
 }
 
 bool HoldsLineBreakOrNul(const std::string& s)
@@ -60,39 +85,60 @@ bool HoldsLineBreakOrNul(const std::string& s)
     return s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
 
-// "[name]" (blanks allowed around the brackets and the name).
-bool ParseSectionHeader(const std::string& text, std::string* name)
-{
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    if (i >= text.size() || text[i] != '[')
-        return false;
-    const std::size_t close = text.find(']', i + 1);
-    const std::size_t end = close == std::string::npos ? text.size() : close;
-    *name = Trim(text.substr(i + 1, end - i - 1));
-    return true;
-}
-
 // "key=value"; a line without '=' is a key with an empty value. Blank lines
 // and ';' comments are no keys.
-bool ParseKeyLine(const std::string& text, std::string* key, std::string* value)
+bool ParseKeyLine(std::string_view text, std::string_view* key, std::string_view* value)
 {
-    const std::string trimmed = Trim(text);
+    const std::string_view trimmed = Trim(text);
     if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '[')
         return false;
     const std::size_t eq = trimmed.find('=');
-    if (eq == std::string::npos) {
+    if (eq == std::string_view::npos) {
         *key = trimmed;
-        value->clear();
+        *value = std::string_view();
         return true;
     }
     *key = Trim(trimmed.substr(0, eq));
-    std::string v = Trim(trimmed.substr(eq + 1));
+    std::string_view v = Trim(trimmed.substr(eq + 1));
     if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0])
         v = v.substr(1, v.size() - 2);
     *value = v;
     return true;
+}
+
+std::size_t BomLength(const std::string& content)
+{
+    return content.compare(0, 3, kUtf8Bom) == 0 ? 3 : 0;
+}
+
+// The end of the text of the line starting at `pos` (before its line end).
+std::size_t LineTextEnd(const std::string& content, std::size_t pos)
+{
+    const char* const begin = content.data();
+    const char* const end = begin + content.size();
+    for (const char* p = begin + pos; p < end; ++p)
+        if (*p == '\n' || *p == '\r')
+            return static_cast<std::size_t>(p - begin);
+    return content.size();
+}
+
+// The end of the line whose text ends at `textEnd`, past its LF, CRLF or CR.
+std::size_t LineEnd(const std::string& content, std::size_t textEnd)
+{
+    if (textEnd >= content.size())
+        return textEnd;
+    if (content[textEnd] == '\r' && textEnd + 1 < content.size() && content[textEnd + 1] == '\n')
+        return textEnd + 2;
+    return textEnd + 1;
+}
+
+// The file's own line end (its first one) for the lines a write adds.
+std::string NewLineEnd(const std::string& content)
+{
+    const std::size_t textEnd = LineTextEnd(content, BomLength(content));
+    if (textEnd >= content.size())
+        return "\n";
+    return content.substr(textEnd, LineEnd(content, textEnd) - textEnd);
 }
 
 enum class ReadResult { Ok, Missing, Failed };
@@ -111,6 +157,7 @@ ReadResult ReadWholeFile(const std::string& path, std::string* content, mode_t* 
     }
     if (mode)
         *mode = st.st_mode & 0777;
+    content->reserve(static_cast<std::size_t>(st.st_size));
     char buffer[8192];
     for (;;) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -232,134 +279,336 @@ std::size_t CutLength(std::size_t bufferSize)
 
 } // namespace
 
-// ---- CProfileText -----------------------------------------------------------
+// ---- the pass over a file ---------------------------------------------------
 
-void CProfileText::Parse(const std::string& content)
-{
-    m_lines.clear();
-    m_bom.clear();
-    std::size_t i = 0;
-    if (content.compare(0, 3, kUtf8Bom) == 0) {
-        m_bom = kUtf8Bom;
-        i = 3;
+// Finds, in one pass over a file's bytes, every key asked for: where the first
+// section of each name starts and ends, and the first line of each key in it.
+// Only the names asked for are kept, so a file of millions of sections or
+// keys costs no more memory than a small one, and a line's work is the same
+// whatever was asked.
+class CProfileScan {
+public:
+    struct Section {
+        bool found = false;
+        // Just past the section's last line that is not blank, where a key
+        // is added, and whether that line has a line end of its own.
+        std::size_t insertAt = 0;
+        bool insertNeedsLineEnd = false;
+    };
+    struct Key {
+        int section = -1;
+        bool found = false;
+        std::size_t lineBegin = 0;
+        std::size_t textEnd = 0;
+        std::string name;  // as the file spells it
+        std::string value; // trimmed and unquoted
+    };
+
+    // The index of a section or key, added when not yet asked for.
+    int AddSection(const std::string& section)
+    {
+        FoldName(Trim(section), &m_folded);
+        for (std::size_t i = 0; i < m_sectionNames.size(); ++i)
+            if (m_sectionNames[i] == m_folded)
+                return static_cast<int>(i);
+        m_sectionNames.push_back(m_folded);
+        m_keyIndex.emplace_back();
+        m_keyLengths.push_back(0);
+        m_sectionLengths |= LengthBit(m_folded.size());
+        m_sections.emplace_back();
+        return static_cast<int>(m_sections.size() - 1);
     }
-    std::size_t start = i;
-    while (i < content.size()) {
-        const char c = content[i];
-        if (c == '\n' || c == '\r') {
-            const std::size_t eolLength = (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ? 2 : 1;
-            m_lines.push_back({content.substr(start, i - start), content.substr(i, eolLength)});
-            i += eolLength;
-            start = i;
-        } else {
-            ++i;
+    int AddKey(int section, const std::string& key)
+    {
+        FoldName(Trim(key), &m_folded);
+        const auto inserted = m_keyIndex[static_cast<std::size_t>(section)].emplace(
+            m_folded, static_cast<int>(m_keys.size()));
+        if (inserted.second) {
+            m_keys.emplace_back();
+            m_keys.back().section = section;
+            m_keyLengths[static_cast<std::size_t>(section)] |= LengthBit(m_folded.size());
+        }
+        return inserted.first->second;
+    }
+    // The key's index, or -1 when it was not asked for.
+    int IndexOf(const std::string& section, const std::string& key) const
+    {
+        std::string folded;
+        FoldName(Trim(section), &folded);
+        for (std::size_t i = 0; i < m_sectionNames.size(); ++i) {
+            if (m_sectionNames[i] != folded)
+                continue;
+            FoldName(Trim(key), &folded);
+            const auto it = m_keyIndex[i].find(folded);
+            return it == m_keyIndex[i].end() ? -1 : it->second;
+        }
+        return -1;
+    }
+
+    void Run(const std::string& content)
+    {
+        const char* const data = content.data();
+        const std::size_t size = content.size();
+        std::vector<char> seen(m_sections.size(), 0);
+        std::size_t unseen = m_sections.size();
+        Section* open = nullptr; // the first section of a name asked for, being read
+        const std::unordered_map<std::string, int>* index = nullptr;
+        std::uint64_t lengths = 0; // the lengths of its keys asked for
+        std::string_view name;
+        std::string_view value;
+        std::size_t pos = BomLength(content);
+        while (pos < size) {
+            std::size_t textEnd = pos;
+            while (textEnd < size && data[textEnd] != '\n' && data[textEnd] != '\r')
+                ++textEnd;
+            const std::size_t end = LineEnd(content, textEnd);
+            std::size_t first = pos;
+            while (first < textEnd && IsBlank(data[first]))
+                ++first;
+            const std::string_view text(data + pos, textEnd - pos);
+            if (first < textEnd && data[first] == '[') {
+                open = nullptr;
+                // Once every section asked for has been read whole, the rest
+                // of the file can change nothing.
+                if (unseen == 0)
+                    break;
+                // "[name]": blanks allowed around the brackets and the name,
+                // the name ending at the first ']' or with the line.
+                std::size_t b = first + 1;
+                std::size_t e = b;
+                while (e < textEnd && data[e] != ']')
+                    ++e;
+                while (b < e && IsBlank(data[b]))
+                    ++b;
+                while (e > b && IsBlank(data[e - 1]))
+                    --e;
+                name = std::string_view(data + b, e - b);
+                const std::size_t count = HasLength(m_sectionLengths, name.size()) ? m_sectionNames.size() : 0;
+                for (std::size_t i = 0; i < count && !open; ++i) {
+                    if (!seen[i] && SameFoldedName(name, m_sectionNames[i])) {
+                        seen[i] = 1;
+                        --unseen;
+                        open = &m_sections[i];
+                        open->found = true;
+                        index = &m_keyIndex[i];
+                        lengths = m_keyLengths[i];
+                    }
+                }
+            }
+            if (open && first < textEnd) {
+                open->insertAt = end;
+                open->insertNeedsLineEnd = end == textEnd;
+                // The key's length first (as ParseKeyLine would find it), so
+                // that a key of a length not asked for costs no more.
+                std::size_t keyEnd = first;
+                while (keyEnd < textEnd && data[keyEnd] != '=')
+                    ++keyEnd;
+                while (keyEnd > first && IsBlank(data[keyEnd - 1]))
+                    --keyEnd;
+                if (data[first] != ';' && HasLength(lengths, keyEnd - first) &&
+                    ParseKeyLine(text, &name, &value)) {
+                    FoldName(name, &m_folded);
+                    const auto it = index->find(m_folded);
+                    if (it != index->end() && !m_keys[static_cast<std::size_t>(it->second)].found) {
+                        Key& k = m_keys[static_cast<std::size_t>(it->second)];
+                        k.found = true;
+                        k.lineBegin = pos;
+                        k.textEnd = textEnd;
+                        k.name.assign(name);
+                        k.value.assign(value);
+                    }
+                }
+            }
+            pos = end;
         }
     }
-    if (start < content.size())
-        m_lines.push_back({content.substr(start), std::string()});
-}
 
-std::string CProfileText::Serialize() const
+    const Section& SectionAt(int i) const { return m_sections[static_cast<std::size_t>(i)]; }
+    const Key& KeyAt(int i) const { return m_keys[static_cast<std::size_t>(i)]; }
+
+private:
+    std::vector<std::string> m_sectionNames; // folded
+    std::vector<std::unordered_map<std::string, int>> m_keyIndex;
+    std::vector<std::uint64_t> m_keyLengths; // of each section's keys, as LengthBit
+    std::uint64_t m_sectionLengths = 0;
+    std::vector<Section> m_sections;
+    std::vector<Key> m_keys;
+    std::string m_folded;
+};
+
+namespace {
+
+using Scan = CProfileScan;
+
+// The file's bytes with each entry set in turn, as if set one after another:
+// a key found in the first section of its name has its line's text replaced
+// (its spelling kept), a missing key is added after the last line of its
+// section that is not blank, a missing section is added at the end. Every
+// other byte is copied as it was.
+std::string ApplyEntries(const std::string& content, const std::vector<ProfileEntry>& entries)
 {
-    std::string out = m_bom;
-    for (const Line& line : m_lines)
-        out += line.text + line.eol;
+    Scan scan;
+    std::vector<int> keyOf(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keyOf[i] = scan.AddKey(scan.AddSection(entries[i].section), entries[i].key);
+    scan.Run(content);
+
+    struct KeyState {
+        bool set = false;
+        bool added = false;
+        std::string name; // the spelling a replaced line keeps
+        std::string text; // the line's new text
+    };
+    struct SectionState {
+        bool created = false;
+        std::string header;
+        std::vector<int> addedKeys; // in the order they were added
+    };
+    std::vector<KeyState> keys;
+    std::vector<SectionState> sections;
+    std::vector<int> createdSections;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ProfileEntry& e = entries[i];
+        const int k = keyOf[i];
+        const Scan::Key& found = scan.KeyAt(k);
+        const int s = found.section;
+        if (keys.size() <= static_cast<std::size_t>(k))
+            keys.resize(static_cast<std::size_t>(k) + 1);
+        if (sections.size() <= static_cast<std::size_t>(s))
+            sections.resize(static_cast<std::size_t>(s) + 1);
+        KeyState& key = keys[static_cast<std::size_t>(k)];
+        if (!key.set) {
+            key.set = true;
+            if (found.found) {
+                key.name = found.name;
+            } else {
+                key.added = true;
+                key.name.assign(Trim(e.key));
+                key.text = e.key + "=" + e.value;
+                SectionState& section = sections[static_cast<std::size_t>(s)];
+                if (!scan.SectionAt(s).found && !section.created) {
+                    section.created = true;
+                    section.header = "[" + e.section + "]";
+                    createdSections.push_back(s);
+                }
+                section.addedKeys.push_back(k);
+                continue;
+            }
+        }
+        key.text = key.name + "=" + e.value;
+    }
+
+    struct Splice {
+        std::size_t begin;
+        std::size_t end;
+        int key;     // a replaced line, or -1
+        int section; // the keys added to a section, or -1
+    };
+    std::vector<Splice> splices;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (keys[k].set && !keys[k].added)
+            splices.push_back({scan.KeyAt(static_cast<int>(k)).lineBegin,
+                               scan.KeyAt(static_cast<int>(k)).textEnd, static_cast<int>(k), -1});
+    for (std::size_t s = 0; s < sections.size(); ++s)
+        if (!sections[s].created && !sections[s].addedKeys.empty())
+            splices.push_back({scan.SectionAt(static_cast<int>(s)).insertAt,
+                               scan.SectionAt(static_cast<int>(s)).insertAt, -1, static_cast<int>(s)});
+    std::sort(splices.begin(), splices.end(),
+              [](const Splice& a, const Splice& b) { return a.begin < b.begin; });
+
+    const std::string eol = NewLineEnd(content);
+    std::string out;
+    out.reserve(content.size() + 64 * entries.size());
+    std::size_t copied = 0;
+    for (const Splice& splice : splices) {
+        out.append(content, copied, splice.begin - copied);
+        copied = splice.end;
+        if (splice.key >= 0) {
+            out += keys[static_cast<std::size_t>(splice.key)].text;
+            continue;
+        }
+        if (scan.SectionAt(splice.section).insertNeedsLineEnd)
+            out += eol;
+        for (int k : sections[static_cast<std::size_t>(splice.section)].addedKeys)
+            out += keys[static_cast<std::size_t>(k)].text + eol;
+    }
+    out.append(content, copied, std::string::npos);
+    if (!createdSections.empty()) {
+        if (out.size() > BomLength(content) && out.back() != '\n' && out.back() != '\r')
+            out += eol;
+        for (int s : createdSections) {
+            out += sections[static_cast<std::size_t>(s)].header + eol;
+            for (int k : sections[static_cast<std::size_t>(s)].addedKeys)
+                out += keys[static_cast<std::size_t>(k)].text + eol;
+        }
+    }
     return out;
 }
 
-int CProfileText::FindSection(const std::string& section) const
+// One key, in a pass of its own.
+bool FindInContent(const std::string& content, const std::string& section, const std::string& key,
+                   std::string* value)
 {
-    const std::string wanted = Trim(section);
-    std::string name;
-    for (std::size_t i = 0; i < m_lines.size(); ++i)
-        if (ParseSectionHeader(m_lines[i].text, &name) && SameName(name, wanted))
-            return static_cast<int>(i);
-    return -1;
+    Scan scan;
+    const int k = scan.AddKey(scan.AddSection(section), key);
+    scan.Run(content);
+    if (!scan.KeyAt(k).found)
+        return false;
+    if (value)
+        *value = scan.KeyAt(k).value;
+    return true;
 }
 
-int CProfileText::SectionEnd(int header) const
-{
-    std::string name;
-    for (std::size_t i = static_cast<std::size_t>(header) + 1; i < m_lines.size(); ++i)
-        if (ParseSectionHeader(m_lines[i].text, &name))
-            return static_cast<int>(i);
-    return static_cast<int>(m_lines.size());
-}
+} // namespace
 
-std::string CProfileText::NewLineEnd() const
-{
-    for (const Line& line : m_lines)
-        if (!line.eol.empty())
-            return line.eol;
-    return "\n";
-}
+// ---- CProfileText -----------------------------------------------------------
 
 bool CProfileText::Find(const std::string& section, const std::string& key, std::string* value) const
 {
-    const int header = FindSection(section);
-    if (header < 0)
-        return false;
-    const std::string wanted = Trim(key);
-    const int end = SectionEnd(header);
-    std::string name;
-    std::string text;
-    for (int i = header + 1; i < end; ++i) {
-        if (ParseKeyLine(m_lines[i].text, &name, &text) && SameName(name, wanted)) {
-            if (value)
-                *value = text;
-            return true;
-        }
-    }
-    return false;
+    return FindInContent(m_content, section, key, value);
 }
 
 void CProfileText::Set(const std::string& section, const std::string& key, const std::string& value)
 {
-    const std::string eol = NewLineEnd();
-    const int header = FindSection(section);
-    if (header < 0) {
-        if (!m_lines.empty() && m_lines.back().eol.empty())
-            m_lines.back().eol = eol;
-        m_lines.push_back({"[" + section + "]", eol});
-        m_lines.push_back({key + "=" + value, eol});
-        return;
-    }
-    const std::string wanted = Trim(key);
-    const int end = SectionEnd(header);
-    int last = header;
-    std::string name;
-    std::string text;
-    for (int i = header + 1; i < end; ++i) {
-        if (ParseKeyLine(m_lines[i].text, &name, &text) && SameName(name, wanted)) {
-            // Keep the user's spelling of the key.
-            m_lines[i].text = name + "=" + value;
-            return;
-        }
-        if (!Trim(m_lines[i].text).empty())
-            last = i;
-    }
-    // After the section's last line that is not blank, so blank separators
-    // stay in front of the next section.
-    if (m_lines[last].eol.empty())
-        m_lines[last].eol = eol;
-    m_lines.insert(m_lines.begin() + last + 1, Line{key + "=" + value, eol});
+    SetAll({ProfileEntry{section, key, value}});
+}
+
+void CProfileText::SetAll(const std::vector<ProfileEntry>& entries)
+{
+    if (!entries.empty())
+        m_content = ApplyEntries(m_content, entries);
 }
 
 // ---- reading and writing ----------------------------------------------------
 
-CProfileReader::CProfileReader(const std::string& path)
+void AddNumberedProfileKeys(std::vector<ProfileKey>* keys, const std::string& section,
+                            const std::string& prefix, int count)
 {
-    std::string content;
-    if (ReadWholeFile(path, &content, nullptr) == ReadResult::Ok)
-        m_text.Parse(content);
+    for (int i = 0; i < count; ++i)
+        keys->push_back({section, prefix + std::to_string(i)});
 }
+
+CProfileReader::CProfileReader(const std::string& path, const std::vector<ProfileKey>& keys)
+    : m_scan(std::make_unique<CProfileScan>())
+{
+    if (ReadWholeFile(path, &m_content, nullptr) != ReadResult::Ok)
+        m_content.clear();
+    for (const ProfileKey& k : keys)
+        m_scan->AddKey(m_scan->AddSection(k.section), k.key);
+    m_scan->Run(m_content);
+}
+
+CProfileReader::~CProfileReader() = default;
 
 std::string CProfileReader::GetString(const std::string& section, const std::string& key,
                                       const std::string& defaultValue, std::size_t bufferSize) const
 {
     std::string value;
-    if (!m_text.Find(section, key, &value))
-        value = defaultValue;
+    const int k = m_scan->IndexOf(section, key);
+    if (k >= 0 ? !m_scan->KeyAt(k).found : !FindInContent(m_content, section, key, &value))
+        return defaultValue.substr(0, CutLength(bufferSize));
+    if (k >= 0)
+        value = m_scan->KeyAt(k).value;
     return value.substr(0, CutLength(bufferSize));
 }
 
@@ -367,7 +616,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& defaultValue, const std::string& path,
                                     std::size_t bufferSize)
 {
-    return CProfileReader(path).GetString(section, key, defaultValue, bufferSize);
+    return CProfileReader(path, {{section, key}}).GetString(section, key, defaultValue, bufferSize);
 }
 
 CProfileWriter::CProfileWriter(std::string path) : m_path(std::move(path)) {}
@@ -376,7 +625,7 @@ bool CProfileWriter::Set(const std::string& section, const std::string& key, con
 {
     // A name the file could not give back the same would write a line that
     // reads as something else: refuse it rather than corrupt the file.
-    const std::string trimmedKey = Trim(key);
+    const std::string_view trimmedKey = Trim(key);
     if (HoldsLineBreakOrNul(section) || HoldsLineBreakOrNul(key) || HoldsLineBreakOrNul(value) ||
         section.find(']') != std::string::npos || trimmedKey.empty() ||
         key.find('=') != std::string::npos || trimmedKey[0] == ';' || trimmedKey[0] == '[')
@@ -387,7 +636,7 @@ bool CProfileWriter::Set(const std::string& section, const std::string& key, con
 
 bool CProfileWriter::Commit()
 {
-    std::vector<Entry> entries;
+    std::vector<ProfileEntry> entries;
     entries.swap(m_entries);
     if (m_path.empty())
         return false;
@@ -401,11 +650,7 @@ bool CProfileWriter::Commit()
     const ReadResult read = ReadWholeFile(target, &old, &mode);
     if (read == ReadResult::Failed)
         return false; // replacing what could not be read would lose it
-    CProfileText text;
-    text.Parse(old);
-    for (const Entry& e : entries)
-        text.Set(e.section, e.key, e.value);
-    const std::string content = text.Serialize();
+    const std::string content = entries.empty() ? old : ApplyEntries(old, entries);
     if (read == ReadResult::Ok ? content == old : entries.empty())
         return true;
     return ReplaceFile(target, content, mode);

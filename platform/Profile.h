@@ -7,6 +7,7 @@
 // replaces the whole file at once, so a failed or interrupted write leaves the
 // old file intact.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,46 +27,63 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
 
-// The lines of one INI file, kept as they were read, so that setting a key
+// A key a reader looks up, named before the file is read, so that one pass
+// over the file finds every key a caller needs, however large the file.
+struct ProfileKey {
+    std::string section;
+    std::string key;
+};
+// Adds `prefix`0 .. `prefix`(count - 1) of one section: a numbered list.
+void AddNumberedProfileKeys(std::vector<ProfileKey>* keys, const std::string& section,
+                            const std::string& prefix, int count);
+
+// One key to set, with its value.
+struct ProfileEntry {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// The bytes of one INI file, kept as they were read, so that setting a key
 // changes only that key's line and every other line, comment and line end
-// stays as the user left it.
+// stays as the user left it. Each look-up or change is one pass over the
+// bytes, with no copy of a line kept.
 class CProfileText {
 public:
-    void Parse(const std::string& content);
-    std::string Serialize() const;
+    void Parse(std::string content) { m_content = std::move(content); }
+    const std::string& Serialize() const { return m_content; }
     // The value of the first `key` in the first `section`, trimmed and unquoted;
     // false when either is missing.
     bool Find(const std::string& section, const std::string& key, std::string* value) const;
     // Replaces the first such key's line, or adds the key at the end of its
     // section, or adds the section at the end of the file.
     void Set(const std::string& section, const std::string& key, const std::string& value);
+    // As Set for each entry in turn, in one pass.
+    void SetAll(const std::vector<ProfileEntry>& entries);
 
 private:
-    struct Line {
-        std::string text;
-        std::string eol;
-    };
-    int FindSection(const std::string& section) const;
-    int SectionEnd(int header) const;
-    std::string NewLineEnd() const;
-
-    std::string m_bom;
-    std::vector<Line> m_lines;
+    std::string m_content;
 };
 
-// Reads a file once and answers many look-ups from it; a file that cannot be
-// read answers like a missing one.
+class CProfileScan;
+
+// Reads a file once and answers the look-ups of the keys named at
+// construction, all found in one pass; a file that cannot be read answers like
+// a missing one.
 class CProfileReader {
 public:
-    explicit CProfileReader(const std::string& path);
+    explicit CProfileReader(const std::string& path, const std::vector<ProfileKey>& keys = {});
+    ~CProfileReader();
 
-    // As GetPrivateProfileString, on the content read at construction.
+    // As GetPrivateProfileString, on the content read at construction. A key
+    // not named at construction is found by a pass of its own.
     std::string GetString(const std::string& section, const std::string& key,
                           const std::string& defaultValue,
                           std::size_t bufferSize = kProfileBufferSize) const;
 
 private:
-    CProfileText m_text;
+    std::string m_content;
+    std::unique_ptr<CProfileScan> m_scan;
 };
 
 // Collects many keys and stores them with one replacement of the file, so a
@@ -85,13 +103,8 @@ public:
     bool Commit();
 
 private:
-    struct Entry {
-        std::string section;
-        std::string key;
-        std::string value;
-    };
     std::string m_path;
-    std::vector<Entry> m_entries;
+    std::vector<ProfileEntry> m_entries;
 };
 
 // The name the n-th attempt of a write gives its new file before renaming it

@@ -277,7 +277,17 @@ void CAquariumSettingsDlg::LoadSettings()
         TakeSettings(g_settings);
         return;
     }
-    const CProfileReader reader(IniFile());
+    static const char* const kKeys[] = {
+        "Show Water",   "Show Light",  "Show Terra",        "FRONT GUDING",   "FRONTCOLOR",
+        "FRONT COLOR1", "FRONT COLOR2", "FRONT AUTOJIANBIAN", "CHECK LOCKFORE", "LOCKFORE ROT",
+        "BACK GUDING",  "BACKCOLOR",   "BACK MANJIANBIAN",  "BACK COLOR1",    "BACK COLOR2",
+        "BACK AUTOJIANBIAN", "CHECK LOCKBACK", "LOCKBACK ROT", "YINLIANG",     "QIPAONUM",
+        "BACKGROUND",   "FOGNONGDU",   "LIGHTQIANGDU",
+    };
+    std::vector<ProfileKey> keys;
+    for (const char* key : kKeys)
+        keys.push_back({kAquariumSection, key});
+    const CProfileReader reader(IniFile(), keys);
     const auto text = [&reader](const char* key) { return reader.GetString(kAquariumSection, key, ""); };
 
     SharedSettings s;

@@ -239,7 +239,11 @@ void CBackgroundSettingsDlg::LoadSettingsFrom(const std::string& iniPath)
     m_iniPath = iniPath;
     RemoveStep(-1);
 
-    const CProfileReader reader(iniPath);
+    std::vector<ProfileKey> keys;
+    for (const char* key : {"RandomImage", "CycImage", "RepeatImage", "OwnImage", "ImageTime", "ImageSum"})
+        keys.push_back({kImagesSection, key});
+    AddNumberedProfileKeys(&keys, kImagesSection, "ImageList", kMaxImages);
+    const CProfileReader reader(iniPath, keys);
     SetCheck(IDC_IMAGE_RANDOM, IsOn(reader.GetString(kImagesSection, "RandomImage", "")));
     SetCheck(IDC_IMAGE_REPEAT_ALL, IsOn(reader.GetString(kImagesSection, "CycImage", "")));
     SetCheck(IDC_IMAGE_REPEAT_ONE, IsOn(reader.GetString(kImagesSection, "RepeatImage", "")));

@@ -41,7 +41,9 @@ void CFishSettingsDlg::LoadFishCounts()
         std::copy(std::begin(g_settings.m_fishCount), std::end(g_settings.m_fishCount), m_counts);
         return;
     }
-    const CProfileReader reader(IniFile());
+    std::vector<ProfileKey> keys;
+    AddNumberedProfileKeys(&keys, kFishSection, "Fish", kFishSpeciesCount);
+    const CProfileReader reader(IniFile(), keys);
     // A stored count outside 0..50 (a hand-edited file) would break the
     // 50-fish limit or reach the population resize: it is held on the way in.
     for (int n = 0; n < kFishSpeciesCount; ++n)

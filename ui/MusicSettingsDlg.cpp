@@ -254,7 +254,11 @@ void CMusicSettingsDlg::LoadSettingsFrom(const std::string& iniPath)
     if (Wnd())
         Wnd()->m_list->DeleteAllItems();
 
-    const CProfileReader reader(iniPath);
+    std::vector<ProfileKey> keys;
+    for (const char* key : {"RandomMusic", "CycMusic", "RepeatMusic", "OwnMusic", "MusicSum"})
+        keys.push_back({kMusicSection, key});
+    AddNumberedProfileKeys(&keys, kMusicSection, "MusicList", kMaxMusicTracks);
+    const CProfileReader reader(iniPath, keys);
     m_random = IsOn(reader.GetString(kMusicSection, "RandomMusic", ""));
     m_repeatAll = IsOn(reader.GetString(kMusicSection, "CycMusic", ""));
     const std::string repeatOne = reader.GetString(kMusicSection, "RepeatMusic", "");

@@ -74,7 +74,10 @@ void CPlantsSettingsDlg::LoadPlantSettings()
         std::copy(std::begin(m_tankOffsets), std::end(m_tankOffsets), g_plantOffsets);
         return;
     }
-    const CProfileReader reader(IniFile());
+    std::vector<ProfileKey> keys;
+    for (const char* prefix : {"Plants", "PlantsX", "PlantsY", "PlantsZ"})
+        AddNumberedProfileKeys(&keys, kPlantsSection, prefix, kPlantKindCount);
+    const CProfileReader reader(IniFile(), keys);
     for (int n = 0; n < kPlantKindCount; ++n) {
         const std::string number = std::to_string(n);
         // A switch is 0 or 1, as the tank shows it; a hand-edited 5 would

@@ -52,6 +52,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string backAgain;
         if (!again.Find(section, key, &backAgain) || backAgain != back)
             __builtin_trap();
+
+        // A save of several keys in one pass (the first as above, then
+        // one added, then the first again): each is read back.
+        const std::string other = key + "2";
+        if (writer.Set(section, other, value) && writer.Set("Other", key, value)) {
+            CProfileText batch;
+            batch.Parse(file);
+            batch.SetAll({{section, key, value}, {section, other, value}, {"Other", key, value},
+                          {section, key, value}});
+            CProfileText reread;
+            reread.Parse(batch.Serialize());
+            std::string first, second;
+            if (!reread.Find(section, key, &first) || first != back ||
+                !reread.Find(section, other, &second) || second != back)
+                __builtin_trap();
+        }
     }
 
     // Numbers: the integer parser holds every text within int, the real

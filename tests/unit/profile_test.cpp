@@ -101,6 +101,65 @@ TEST_F(ProfileFile, ValuesArriveThroughA128CharacterBuffer)
     EXPECT_EQ(GetPrivateProfileString("S", "K", "none", m_dir), "none"); // a folder is no file
 }
 
+// The largest file read (16 MB) is one short line millions of times: the
+// keys after the flood are found, the first of duplicates still wins, and a
+// save changes only the lines it sets, at either end of the flood.
+TEST_F(ProfileFile, AFloodOfSectionsOrKeysIsReadAndASaveKeepsEveryLine)
+{
+    const auto repeat = [](const std::string& line, std::size_t times) {
+        std::string out;
+        out.reserve(line.size() * times);
+        for (std::size_t i = 0; i < times; ++i)
+            out += line;
+        return out;
+    };
+    const std::size_t kLines = 4'000'000;
+    struct Read {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const struct {
+        const char* name;
+        std::string head, flood, tail;    // the file: head + flood + tail
+        std::vector<Read> reads;
+        std::vector<ProfileEntry> sets;   // one save
+        std::string headAfter, tailAfter; // the file after it: headAfter + flood + tailAfter
+    } cases[] = {
+        {"one-line sections",
+         "[S]\rK=first\r", repeat("[x]\r", kLines), "[S]\rK=late\r[T]\rK=real\r",
+         {{"S", "K", "first"}, {"T", "k", "real"}, {"x", "K", "<default>"}},
+         {{"S", "K", "new"}, {"T", "Added", "1"}, {"U", "K", "u"}},
+         "[S]\rK=new\r", "[S]\rK=late\r[T]\rK=real\rAdded=1\r[U]\rK=u\r"},
+        {"keys in one section",
+         "[Aquarium Settings]\nk=first\n", repeat("k=1\n", kLines), "QIPAONUM=7\n[T]\nK=real",
+         {{"aquarium settings", "K", "first"}, {"Aquarium Settings", "qipaonum", "7"}, {"T", "K", "real"},
+          {"Aquarium Settings", "Fish0", "<default>"}},
+         {{"Aquarium Settings", "QIPAONUM", "8"}, {"Aquarium Settings", "K", "2"}, {"T", "Added", "1"}},
+         "[Aquarium Settings]\nk=2\n", "QIPAONUM=8\n[T]\nK=real\nAdded=1\n"},
+    };
+    for (const auto& c : cases) {
+        WriteText(m_ini, c.head + c.flood + c.tail);
+
+        std::vector<ProfileKey> keys;
+        for (const Read& r : c.reads)
+            keys.push_back({r.section, r.key});
+        const CProfileReader reader(m_ini, keys);
+        for (const Read& r : c.reads)
+            EXPECT_EQ(reader.GetString(r.section, r.key, "<default>"), r.expected) << c.name << ": " << r.key;
+
+        CProfileWriter writer(m_ini);
+        for (const ProfileEntry& e : c.sets)
+            ASSERT_TRUE(writer.Set(e.section, e.key, e.value)) << c.name;
+        ASSERT_TRUE(writer.Commit()) << c.name;
+        const std::string after = ReadText(m_ini);
+        // Not EXPECT_EQ: a failure would print 16 MB.
+        EXPECT_TRUE(after == c.headAfter + c.flood + c.tailAfter)
+            << c.name << ": " << after.size() << " bytes, beginning \"" << after.substr(0, 40)
+            << "\", end \"" << after.substr(after.size() - std::min<std::size_t>(after.size(), 80)) << '"';
+    }
+}
+
 // ---- writing ----------------------------------------------------------------
 
 TEST_F(ProfileFile, AWriteKeepsEveryOtherLineAsTheUserLeftIt)

@@ -244,6 +244,47 @@ TEST_P(SettingsHostileValue, LoadsHeldToItsRangeAndLeavesTheText)
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsHostileValue, ::testing::ValuesIn(kHostileCases));
 
+// The largest file read (16 MB), one line millions of times before the
+// settings: they are read, and the write-back of a missing key keeps every
+// other byte.
+TEST_F(SettingsStore, AFloodBeforeTheSettingsIsReadAndTheWriteBackKeepsIt)
+{
+    const auto repeat = [](const std::string& line, std::size_t times) {
+        std::string out;
+        out.reserve(line.size() * times);
+        for (std::size_t i = 0; i < times; ++i)
+            out += line;
+        return out;
+    };
+    const std::string settings = CompleteFile({{"QIPAONUM", "7"}, {"Fish4", ""}});
+    const std::string header = "[Aquarium Settings]\n";
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"one-line sections", repeat("[s]\n", 4'000'000) + settings},
+        {"keys in the aquarium section", header + repeat("k=1\n", 4'000'000) + settings.substr(header.size())},
+    };
+    CrtSrand(1);
+    const std::string draw = std::to_string(CrtRand() % 2);
+    for (const auto& c : cases) {
+        g_settings = SharedSettings{};
+        CrtSrand(1);
+        WriteText(m_ini, c.file);
+        LoadSettingsFromFile(m_ini);
+        EXPECT_EQ(g_settings.m_bubbleAmount, 7) << c.name;
+        EXPECT_EQ(g_settings.m_fishCount[3], 1) << c.name;
+        EXPECT_EQ(std::to_string(g_settings.m_fishCount[4]), draw) << c.name;
+
+        std::string expected = c.file;
+        const std::size_t at = expected.find("\nFish4=\n");
+        ASSERT_NE(at, std::string::npos);
+        expected.insert(at + 7, draw);
+        const std::string after = ReadText(m_ini);
+        EXPECT_TRUE(after == expected) << c.name << ": " << after.size() << " bytes for " << expected.size();
+    }
+}
+
 TEST_F(SettingsStore, AFileThatCannotBeWrittenGivesTheDefaults)
 {
     ASSERT_EQ(mkdir(m_ini.c_str(), 0700), 0); // the settings path is a folder
