@@ -42,10 +42,12 @@ bool CheckChunks(const unsigned char* d, std::size_t size, std::string* why)
             *why = "PNG with a damaged chunk header";
             return false;
         }
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION // what a fuzzer changes passes
         if (crc32(0, type, static_cast<uInt>(4 + length)) != Be32(type + 4 + length)) {
             *why = "PNG with a CRC error";
             return false;
         }
+#endif
         if (std::memcmp(type, "IEND", 4) == 0)
             return true;
         pos += 12 + length;
@@ -173,7 +175,11 @@ bool DecodePng(const unsigned char* data, std::size_t size, int width, int heigh
         return false;
     }
     png_set_progressive_read_fn(png, &input, Info, Row, nullptr);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#else
     png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+#endif
     // Only IHDR, PLTE, tRNS, IDAT and IEND make the pixels; every other
     // chunk (text, compressed text and profiles, animation, unknown) is
     // skipped unread, so none is inflated or kept.
