@@ -156,6 +156,16 @@ int main(int argc, char** argv)
         ok &= Write(("png_stream_past_1x1_" + end + "_64mb.png").c_str(), StreamPastTheRows(one, ended));
         ok &= Write(("png_stream_past_2048_" + end + "_64mb.png").c_str(), StreamPastTheRows(rgb, ended));
     }
+    // PNG whose stream opens with empty deflate blocks of whole code trees:
+    // up to 64 MB before a 1 x 1 picture; before 16-bit RGBA interlaced
+    // noise, just fewer than the decoder takes (a block a row of each pass
+    // and its flush, one a KB, 64 more; less the picture's own).
+    ok &= Write("png_empty_blocks_1x1_64mb.png", fixture::PngEmptyBlocksBeforeTheRows(one, (kTarget - 4096) / 168));
+    {
+        const fixture::PngSpec rgba16 = Noise(6, 16, true);
+        const std::size_t blocks = 2 * 3840 + fixture::PngImageData(rgba16).size() / 1024 + 64 - 1024;
+        ok &= Write("png_rgba16_interlaced_2048_most_blocks.png", fixture::PngEmptyBlocksBeforeTheRows(rgba16, blocks));
+    }
     // BMP: the largest 32-bit picture; RLE8 runs past every row up to 64 MB;
     // 64 MB of empty deltas.
     {

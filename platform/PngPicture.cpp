@@ -56,6 +56,74 @@ bool CheckChunks(const unsigned char* d, std::size_t size, std::string* why)
     return false;
 }
 
+// Every deflate block costs the time to read its header, however little it
+// holds: 60 MB of empty blocks took seconds to inflate to nothing. So the
+// image data's blocks are counted by inflating it (into a scratch buffer,
+// up to the picture's raw size, no further) before libpng reads it, and a
+// stream of more than the picture accounts for is refused: a block a row
+// and one more for each row's flush, and one for every KB (encoders write
+// blocks of many KB).
+bool CheckBlocks(const unsigned char* d, std::string* why)
+{
+    if (Be32(d + 8) != 13 || std::memcmp(d + 12, "IHDR", 4) != 0)
+        return true; // libpng refuses it
+    const uint64_t width = Be32(d + 16);
+    const uint64_t height = Be32(d + 20);
+    const int depth = d[24];
+    const int colourType = d[25];
+    const int channels = colourType == 0 || colourType == 3 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
+    if (depth < 1 || depth > 16 || (colourType != 0 && colourType != 2 && colourType != 3 && colourType != 4 &&
+                                    colourType != 6))
+        return true;
+    const uint64_t bits = static_cast<uint64_t>(depth * channels);
+    static const int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    static const int kWhole[1][4] = {{0, 0, 1, 1}};
+    const bool interlaced = d[28] == 1;
+    uint64_t raw = 0;
+    uint64_t rows = 0;
+    for (int p = 0; p < (interlaced ? 7 : 1); ++p) {
+        const int* pass = interlaced ? kPasses[p] : kWhole[0];
+        const uint64_t w = width > static_cast<uint64_t>(pass[0]) ? (width - pass[0] + pass[2] - 1) / pass[2] : 0;
+        const uint64_t h = height > static_cast<uint64_t>(pass[1]) ? (height - pass[1] + pass[3] - 1) / pass[3] : 0;
+        if (w > 0) {
+            raw += h * (1 + (w * bits + 7) / 8);
+            rows += h;
+        }
+    }
+    const uint64_t maxBlocks = 2 * rows + raw / 1024 + 64;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) {
+        *why = "no memory for the PNG decoder";
+        return false;
+    }
+    unsigned char scratch[16384];
+    uint64_t out = 0;
+    uint64_t blocks = 0;
+    bool more = true;
+    for (std::size_t pos = 8; more && std::memcmp(d + pos + 4, "IEND", 4) != 0; pos += 12 + Be32(d + pos)) {
+        if (std::memcmp(d + pos + 4, "IDAT", 4) != 0)
+            continue;
+        z.next_in = const_cast<Bytef*>(d + pos + 8);
+        z.avail_in = Be32(d + pos);
+        while (more && z.avail_in > 0) {
+            z.next_out = scratch;
+            z.avail_out = static_cast<uInt>(std::min<uint64_t>(sizeof scratch, raw - out));
+            const int result = inflate(&z, Z_BLOCK);
+            out += static_cast<uint64_t>(z.next_out - scratch);
+            if (z.data_type & 128)
+                ++blocks;
+            more = result == Z_OK && out < raw && blocks <= maxBlocks;
+        }
+    }
+    inflateEnd(&z);
+    if (blocks > maxBlocks) {
+        *why = "PNG of more deflate blocks than its picture accounts for";
+        return false;
+    }
+    return true;
+}
+
 // What the progressive reader's callbacks share with DecodePng.
 struct PngInput {
     int width = 0;
@@ -150,7 +218,7 @@ bool DecodePng(const unsigned char* data, std::size_t size, int width, int heigh
                std::string* why)
 {
     *picture = DecodedPicture();
-    if (!CheckChunks(data, size, why))
+    if (!CheckChunks(data, size, why) || !CheckBlocks(data, why))
         return false;
     // Everything the jump back from libpng passes over is made before the
     // jump point and holds no destructor to skip.

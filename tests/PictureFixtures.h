@@ -287,6 +287,69 @@ inline std::vector<unsigned char> PngStreamPastTheRows(const PngSpec& spec, std:
     return out;
 }
 
+// The picture `spec` whose zlib stream opens with `blocks` empty dynamic
+// blocks, each sending whole code trees (286 literal/length and 30 distance
+// codes, 168 bytes) for its end alone, then its rows in stored blocks.
+inline std::vector<unsigned char> PngEmptyBlocksBeforeTheRows(const PngSpec& spec, std::size_t blocks)
+{
+    const std::vector<unsigned char> raw = PngImageData(spec);
+    std::vector<unsigned char> z = {0x78, 0x01};
+    unsigned pending = 0;
+    int used = 0;
+    auto put = [&z, &pending, &used](unsigned value, int bits) {
+        pending |= value << used;
+        for (used += bits; used >= 8; used -= 8, pending >>= 8)
+            z.push_back(static_cast<unsigned char>(pending));
+    };
+    auto code = [&put](unsigned value, int bits) { // Huffman codes go first bit first
+        for (int i = bits - 1; i >= 0; --i)
+            put((value >> i) & 1, 1);
+    };
+    for (std::size_t b = 0; b < blocks; ++b) {
+        put(0, 1);
+        put(2, 2);
+        put(286 - 257, 5);
+        put(30 - 1, 5);
+        put(19 - 4, 4);
+        for (int i = 0; i < 19; ++i) // code lengths 0 to 15 in 4 bits each, 16 to 18 unused
+            put(i < 3 ? 0 : 4, 3);
+        // 226 literal/length codes of 8 bits and 60 of 9; 2 distance codes of
+        // 4 bits and 28 of 5 (each code-length code's 4 bits are its value).
+        for (int i = 0; i < 286; ++i)
+            code(i < 226 ? 8 : 9, 4);
+        for (int i = 0; i < 30; ++i)
+            code(i < 2 ? 4 : 5, 4);
+        code(2 * 226 + (256 - 226), 9); // 256, the block's end
+    }
+    for (std::size_t at = 0; at < raw.size() || at == 0;) {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        put(at + n == raw.size() ? 1 : 0, 1);
+        put(0, 2);
+        if (used > 0)
+            put(0, 8 - used);
+        z.insert(z.end(), {static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8),
+                           static_cast<unsigned char>(~n), static_cast<unsigned char>(~n >> 8)});
+        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        if (at == raw.size())
+            break;
+    }
+    PutBe32(z, static_cast<uint32_t>(adler32(1, raw.data(), static_cast<uInt>(raw.size()))));
+    std::vector<unsigned char> out =
+        PngSignatureAndHeader(spec.width, spec.height, spec.depth, spec.colourType, spec.interlaced);
+    if (!spec.palette.empty())
+        PngChunk(out, "PLTE", spec.palette);
+    if (!spec.transparency.empty())
+        PngChunk(out, "tRNS", spec.transparency);
+    const std::size_t idatBytes = 65536;
+    for (std::size_t at = 0; at < z.size(); at += idatBytes)
+        PngChunk(out, "IDAT",
+                 std::vector<unsigned char>(z.begin() + static_cast<std::ptrdiff_t>(at),
+                                            z.begin() + static_cast<std::ptrdiff_t>(std::min(z.size(), at + idatBytes))));
+    PngChunk(out, "IEND", {});
+    return out;
+}
+
 // ---- JPEG -------------------------------------------------------------------
 
 struct JpegSpec {

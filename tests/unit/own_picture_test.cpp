@@ -510,6 +510,9 @@ TEST(OwnPicture, HostilePngsEndInAReasonOrInPixels)
         {"interlaced, its stream going on after the last pass, ended", streamsPastTheRows[2].second, nullptr},
         {"interlaced, its stream going on after the last pass, never ended", streamsPastTheRows[3].second,
          nullptr},
+        {"1 x 1 after 8 empty deflate blocks", fixture::PngEmptyBlocksBeforeTheRows(one, 8), nullptr},
+        {"1 x 1 after 1,000 empty deflate blocks", fixture::PngEmptyBlocksBeforeTheRows(one, 1000),
+         "PNG of more deflate blocks than its picture accounts for"},
     });
 }
 
