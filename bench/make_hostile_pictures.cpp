@@ -160,7 +160,7 @@ int main(int argc, char** argv)
     // up to 64 MB before a 1 x 1 picture; before 16-bit RGBA interlaced
     // noise, just fewer than the decoder takes (a block a row of each pass
     // and its flush, one a KB, 64 more; less the picture's own).
-    ok &= Write("png_empty_blocks_1x1_64mb.png", fixture::PngEmptyBlocksBeforeTheRows(one, (kTarget - 4096) / 168));
+    ok &= Write("png_empty_blocks_1x1_64mb.png", fixture::PngEmptyBlocksBeforeTheRows(one, (kTarget - 4096) / 169));
     {
         const fixture::PngSpec rgba16 = Noise(6, 16, true);
         const std::size_t blocks = 2 * 3840 + fixture::PngImageData(rgba16).size() / 1024 + 64 - 1024;
