@@ -55,6 +55,14 @@ Bytes PadPng(const Bytes& png)
     return out;
 }
 
+// The picture, its zlib stream going on after the last row with (258, 1)
+// matches up to the target size, ended or never ended.
+Bytes StreamPastTheRows(const fixture::PngSpec& spec, bool ended)
+{
+    const std::size_t room = kTarget - fixture::PngStreamPastTheRows(spec, 0, ended).size();
+    return fixture::PngStreamPastTheRows(spec, room - room / 65536 * 12 - 65536, ended);
+}
+
 fixture::PngSpec Noise(int colourType, int depth, bool interlaced)
 {
     fixture::PngSpec spec;
@@ -137,6 +145,26 @@ int main(int argc, char** argv)
             padded.insert(padded.end(), empty.begin(), empty.end());
         padded.insert(padded.end(), tiny.begin() + 33, tiny.end());
         ok &= Write("png_5m_tiny_chunks_64mb.png", padded);
+    }
+    // PNG whose stream goes on after the last row, matches up to 64 MB (up to
+    // 66 GB inflated): after a 1 x 1 picture and after 2048 x 2048 RGB noise.
+    fixture::PngSpec one;
+    one.samples = {10, 200, 30};
+    const fixture::PngSpec rgb = Noise(2, 8, false);
+    for (const bool ended : {true, false}) {
+        const std::string end = ended ? "ended" : "never_ended";
+        ok &= Write(("png_stream_past_1x1_" + end + "_64mb.png").c_str(), StreamPastTheRows(one, ended));
+        ok &= Write(("png_stream_past_2048_" + end + "_64mb.png").c_str(), StreamPastTheRows(rgb, ended));
+    }
+    // PNG whose stream opens with empty deflate blocks of whole code trees:
+    // up to 64 MB before a 1 x 1 picture; before 16-bit RGBA interlaced
+    // noise, just fewer than the decoder takes (a block a row of each pass
+    // and its flush, one a KB, 64 more; less the picture's own).
+    ok &= Write("png_empty_blocks_1x1_64mb.png", fixture::PngEmptyBlocksBeforeTheRows(one, (kTarget - 4096) / 169));
+    {
+        const fixture::PngSpec rgba16 = Noise(6, 16, true);
+        const std::size_t blocks = 2 * 3840 + fixture::PngImageData(rgba16).size() / 1024 + 64 - 1024;
+        ok &= Write("png_rgba16_interlaced_2048_most_blocks.png", fixture::PngEmptyBlocksBeforeTheRows(rgba16, blocks));
     }
     // BMP: the largest 32-bit picture; RLE8 runs past every row up to 64 MB;
     // 64 MB of empty deltas.

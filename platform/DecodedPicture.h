@@ -1,6 +1,7 @@
 #pragma once
 // Pixels decoded from a picture file: rows top first, `channels` bytes a pixel
 // (3: red, green, blue; 4: red, green, blue, alpha), no padding between rows.
+#include <cstddef>
 #include <vector>
 
 struct DecodedPicture {
@@ -8,4 +9,8 @@ struct DecodedPicture {
     int height = 0;
     int channels = 0;
     std::vector<unsigned char> pixels;
+    // What the decode took, held against the picture by the fuzz target (also
+    // after a refusal): PNG image data handed to libpng once the last row was
+    // out.
+    std::size_t pngDataPastLastRow = 0;
 };

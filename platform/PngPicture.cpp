@@ -2,6 +2,7 @@
 
 #include "platform/HugePages.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -41,10 +42,12 @@ bool CheckChunks(const unsigned char* d, std::size_t size, std::string* why)
             *why = "PNG with a damaged chunk header";
             return false;
         }
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION // what a fuzzer changes passes
         if (crc32(0, type, static_cast<uInt>(4 + length)) != Be32(type + 4 + length)) {
             *why = "PNG with a CRC error";
             return false;
         }
+#endif
         if (std::memcmp(type, "IEND", 4) == 0)
             return true;
         pos += 12 + length;
@@ -53,21 +56,86 @@ bool CheckChunks(const unsigned char* d, std::size_t size, std::string* why)
     return false;
 }
 
-struct PngInput {
-    const unsigned char* data = nullptr;
-    std::size_t size = 0;
-    std::size_t pos = 0;
-    char reason[160] = {};
-};
-
-void ReadInput(png_structp png, png_bytep out, png_size_t length)
+// Every deflate block costs the time to read its header, however little it
+// holds: 60 MB of empty blocks took seconds to inflate to nothing. So the
+// image data's blocks are counted by inflating it (into a scratch buffer,
+// up to the picture's raw size, no further) before libpng reads it, and a
+// stream of more than the picture accounts for is refused: a block a row
+// and one more for each row's flush, and one for every KB (encoders write
+// blocks of many KB).
+bool CheckBlocks(const unsigned char* d, std::string* why)
 {
-    auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
-    if (length > input->size - input->pos)
-        png_error(png, "cut short");
-    std::memcpy(out, input->data + input->pos, length);
-    input->pos += length;
+    if (Be32(d + 8) != 13 || std::memcmp(d + 12, "IHDR", 4) != 0)
+        return true; // libpng refuses it
+    const uint64_t width = Be32(d + 16);
+    const uint64_t height = Be32(d + 20);
+    const int depth = d[24];
+    const int colourType = d[25];
+    const int channels = colourType == 0 || colourType == 3 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
+    if (depth < 1 || depth > 16 || (colourType != 0 && colourType != 2 && colourType != 3 && colourType != 4 &&
+                                    colourType != 6))
+        return true;
+    const uint64_t bits = static_cast<uint64_t>(depth * channels);
+    static const int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    static const int kWhole[1][4] = {{0, 0, 1, 1}};
+    const bool interlaced = d[28] == 1;
+    uint64_t raw = 0;
+    uint64_t rows = 0;
+    for (int p = 0; p < (interlaced ? 7 : 1); ++p) {
+        const int* pass = interlaced ? kPasses[p] : kWhole[0];
+        const uint64_t w = width > static_cast<uint64_t>(pass[0]) ? (width - pass[0] + pass[2] - 1) / pass[2] : 0;
+        const uint64_t h = height > static_cast<uint64_t>(pass[1]) ? (height - pass[1] + pass[3] - 1) / pass[3] : 0;
+        if (w > 0) {
+            raw += h * (1 + (w * bits + 7) / 8);
+            rows += h;
+        }
+    }
+    const uint64_t maxBlocks = 2 * rows + raw / 1024 + 64;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) {
+        *why = "no memory for the PNG decoder";
+        return false;
+    }
+    unsigned char scratch[16384];
+    uint64_t out = 0;
+    uint64_t blocks = 0;
+    bool more = true;
+    for (std::size_t pos = 8; more && std::memcmp(d + pos + 4, "IEND", 4) != 0; pos += 12 + Be32(d + pos)) {
+        if (std::memcmp(d + pos + 4, "IDAT", 4) != 0)
+            continue;
+        z.next_in = const_cast<Bytef*>(d + pos + 8);
+        z.avail_in = Be32(d + pos);
+        while (more && z.avail_in > 0) {
+            z.next_out = scratch;
+            z.avail_out = static_cast<uInt>(std::min<uint64_t>(sizeof scratch, raw - out));
+            const int result = inflate(&z, Z_BLOCK);
+            out += static_cast<uint64_t>(z.next_out - scratch);
+            if (z.data_type & 128)
+                ++blocks;
+            more = result == Z_OK && out < raw && blocks <= maxBlocks;
+        }
+    }
+    inflateEnd(&z);
+    if (blocks > maxBlocks) {
+        *why = "PNG of more deflate blocks than its picture accounts for";
+        return false;
+    }
+    return true;
 }
+
+// What the progressive reader's callbacks share with DecodePng.
+struct PngInput {
+    int width = 0;
+    int height = 0;
+    DecodedPicture* picture = nullptr;
+    std::vector<png_bytep>* rows = nullptr;
+    int lastPass = 0;     // the pass whose rows come last: 6 when interlaced
+    bool lastRow = false; // the last row of the last pass is out
+    std::size_t pastLastRow = 0; // image data handed to libpng after that
+    char reason[160] = {};
+    bool warned = false;
+};
 
 [[noreturn]] void Leave(png_structp png, png_const_charp message)
 {
@@ -76,8 +144,12 @@ void ReadInput(png_structp png, png_bytep out, png_size_t length)
     png_longjmp(png, 1);
 }
 
-// Warnings (ignored chunks, benign damage) say nothing.
-void Quiet(png_structp, png_const_charp) {}
+// Warnings (ignored chunks, benign damage) say nothing, but are noted: the
+// progressive reader ends a stream it cannot inflate with one.
+void Note(png_structp png, png_const_charp)
+{
+    static_cast<PngInput*>(png_get_error_ptr(png))->warned = true;
+}
 
 // Four channels stay only when some pixel is not fully opaque, as the
 // toolkit's loader kept an alpha channel.
@@ -97,21 +169,66 @@ void DropOpaqueAlpha(DecodedPicture* picture)
     picture->channels = 3;
 }
 
+// Once IHDR (and what precedes the image data) is read: the toolkit's
+// loader's transformations, then the picture's buffer and its rows.
+void Info(png_structp png, png_infop info)
+{
+    auto* input = static_cast<PngInput*>(png_get_progressive_ptr(png));
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(input->width) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(input->height))
+        png_error(png, "the image header differs from the one read before");
+    // Palette, grey and transparent colour to RGB or RGBA of 8 bits (16-bit
+    // samples keep their high byte).
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_strip_16(png);
+    png_set_packing(png);
+    input->lastPass = png_set_interlace_handling(png) > 1 ? 6 : 0;
+    png_read_update_info(png, info);
+    const int channels = png_get_channels(png, info);
+    const std::size_t rowBytes = static_cast<std::size_t>(input->width) * static_cast<std::size_t>(channels);
+    if ((channels != 3 && channels != 4) || png_get_rowbytes(png, info) != rowBytes)
+        png_error(png, "unexpected layout after the transformations");
+    input->picture->channels = channels;
+    ResizeInHugePages(&input->picture->pixels, rowBytes * static_cast<std::size_t>(input->height));
+    input->rows->resize(static_cast<std::size_t>(input->height));
+    for (std::size_t y = 0; y < input->rows->size(); ++y)
+        (*input->rows)[y] = input->picture->pixels.data() + y * rowBytes;
+}
+
+// Each row of each pass as it comes (none when it has no pixels of the pass).
+void Row(png_structp png, png_bytep row, png_uint_32 y, int pass)
+{
+    auto* input = static_cast<PngInput*>(png_get_progressive_ptr(png));
+    if (y >= input->rows->size())
+        png_error(png, "a row past the picture");
+    png_progressive_combine_row(png, (*input->rows)[y], row);
+    if (pass == input->lastPass && y + 1 == input->rows->size())
+        input->lastRow = true;
+}
+
+// Image data is handed to libpng in pieces of this size at most, and no more
+// once the last row is out: the rest of the zlib stream, however long or
+// however much it would inflate to, is never read.
+constexpr std::size_t kPngPieceBytes = 4096;
+
 } // namespace
 
 bool DecodePng(const unsigned char* data, std::size_t size, int width, int height, DecodedPicture* picture,
                std::string* why)
 {
     *picture = DecodedPicture();
-    if (!CheckChunks(data, size, why))
+    if (!CheckChunks(data, size, why) || !CheckBlocks(data, why))
         return false;
     // Everything the jump back from libpng passes over is made before the
     // jump point and holds no destructor to skip.
-    PngInput input;
-    input.data = data;
-    input.size = size;
     std::vector<png_bytep> rows;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, Leave, Quiet);
+    PngInput input;
+    input.width = width;
+    input.height = height;
+    input.picture = picture;
+    input.rows = &rows;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, Leave, Note);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
@@ -121,11 +238,16 @@ bool DecodePng(const unsigned char* data, std::size_t size, int width, int heigh
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         *picture = DecodedPicture();
+        picture->pngDataPastLastRow = input.pastLastRow;
         *why = input.reason;
         return false;
     }
-    png_set_read_fn(png, &input, ReadInput);
+    png_set_progressive_read_fn(png, &input, Info, Row, nullptr);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#else
     png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+#endif
     // Only IHDR, PLTE, tRNS, IDAT and IEND make the pixels; every other
     // chunk (text, compressed text and profiles, animation, unknown) is
     // skipped unread, so none is inflated or kept.
@@ -133,33 +255,45 @@ bool DecodePng(const unsigned char* data, std::size_t size, int width, int heigh
     png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
     png_set_chunk_cache_max(png, 8);
     png_set_user_limits(png, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height));
-    png_read_info(png, info);
-    if (png_get_image_width(png, info) != static_cast<png_uint_32>(width) ||
-        png_get_image_height(png, info) != static_cast<png_uint_32>(height))
-        png_error(png, "the image header differs from the one read before");
-    // The toolkit's loader's transformations: palette, grey and transparent
-    // colour to RGB or RGBA of 8 bits (16-bit samples keep their high byte).
-    png_set_expand(png);
-    png_set_gray_to_rgb(png);
-    png_set_strip_16(png);
-    png_set_packing(png);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    const int channels = png_get_channels(png, info);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
-    if ((channels != 3 && channels != 4) || png_get_rowbytes(png, info) != rowBytes)
-        png_error(png, "unexpected layout after the transformations");
-    ResizeInHugePages(&picture->pixels, rowBytes * static_cast<std::size_t>(height));
-    rows.resize(static_cast<std::size_t>(height));
-    for (std::size_t y = 0; y < rows.size(); ++y)
-        rows[y] = picture->pixels.data() + y * rowBytes;
-    png_read_image(png, rows.data());
-    // What follows the image data is not needed (its chunks were checked).
+    // The chunks as CheckChunks found them, up to IEND: image data in pieces,
+    // any other chunk whole (the reader would hold a part of one and copy it
+    // again with each later piece until it is whole), several small ones at
+    // a time.
+    auto hand = [png, info, data, &input](std::size_t from, std::size_t to) {
+        if (to <= from)
+            return;
+        if (input.lastRow)
+            input.pastLastRow += to - from;
+        png_process_data(png, info, const_cast<png_bytep>(data + from), to - from);
+    };
+    std::size_t handed = 0;
+    for (std::size_t pos = 8;;) {
+        const std::size_t end = pos + 12 + Be32(data + pos);
+        const bool iend = std::memcmp(data + pos + 4, "IEND", 4) == 0;
+        if (std::memcmp(data + pos + 4, "IDAT", 4) == 0) {
+            hand(handed, pos);
+            for (handed = pos; handed < end && !input.lastRow;) {
+                const std::size_t to = std::min(end, handed + kPngPieceBytes);
+                hand(handed, to);
+                handed = to;
+            }
+            if (input.lastRow)
+                break;
+        } else if (end - handed >= kPngPieceBytes || iend) {
+            hand(handed, end);
+            handed = end;
+        }
+        if (iend)
+            break;
+        pos = end;
+    }
+    if (!input.lastRow)
+        png_error(png, input.warned ? "damaged image data" : "not enough image data");
     png_destroy_read_struct(&png, &info, nullptr);
+    picture->pngDataPastLastRow = input.pastLastRow;
     picture->width = width;
     picture->height = height;
-    picture->channels = channels;
-    if (channels == 4)
+    if (picture->channels == 4)
         DropOpaqueAlpha(picture);
     return true;
 }

@@ -200,6 +200,156 @@ inline std::vector<uint16_t> PatternSamples(std::size_t count, int depth, uint32
     return samples;
 }
 
+// The picture `spec` whose zlib stream goes on after its last row: one
+// block of (length 258, distance 1) matches, four to a byte, `matchBytes`
+// bytes of them (1,032 bytes inflated from each), then the block's and the
+// stream's end (ended), or nothing more: a stream that never ends. IDAT
+// chunks of 64 KB.
+inline std::vector<unsigned char> PngStreamPastTheRows(const PngSpec& spec, std::size_t matchBytes, bool ended)
+{
+    const std::vector<unsigned char> raw = PngImageData(spec);
+    // The rows, flushed to a byte's end, and the stream left open.
+    std::vector<unsigned char> z(compressBound(static_cast<uLong>(raw.size())) + 64);
+    z_stream zs{};
+    deflateInit(&zs, 6);
+    zs.next_in = const_cast<Bytef*>(raw.data());
+    zs.avail_in = static_cast<uInt>(raw.size());
+    zs.next_out = z.data();
+    zs.avail_out = static_cast<uInt>(z.size());
+    deflate(&zs, Z_SYNC_FLUSH);
+    z.resize(z.size() - zs.avail_out);
+    deflateEnd(&zs);
+    unsigned pending = 0;
+    int used = 0;
+    auto put = [&z, &pending, &used](unsigned value, int bits) {
+        pending |= value << used;
+        for (used += bits; used >= 8; used -= 8, pending >>= 8)
+            z.push_back(static_cast<unsigned char>(pending));
+    };
+    // Dynamic block: literal/length codes 256 (the end) and 285 (length
+    // 258) of one bit each, distance code 0 (distance 1) of one bit; their
+    // lengths sent with code-length codes 1 (one bit), 17 and 18 (two bits).
+    put(ended ? 1 : 0, 1);
+    put(2, 2);
+    put(286 - 257, 5);
+    put(1 - 1, 5);
+    put(18 - 4, 4);
+    for (int symbol : {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1})
+        put(symbol == 1 ? 1 : (symbol == 17 || symbol == 18) ? 2 : 0, 3);
+    auto zeros = [&put](int count) { // code 18, "11", and its 7 extra bits
+        put(3, 2);
+        put(static_cast<unsigned>(count - 11), 7);
+    };
+    zeros(138);
+    zeros(118);
+    put(0, 1); // 256: length 1
+    zeros(28);
+    put(0, 1); // 285: length 1
+    put(0, 1); // distance 0: length 1
+    // Matches (code 1, then distance code 0): once steady, four make the
+    // same byte each time.
+    for (int i = 0; i < 8; ++i)
+        put(1, 2);
+    z.insert(z.end(), matchBytes, z.back());
+    if (ended) {
+        put(0, 1);
+        if (used > 0)
+            put(0, 8 - used);
+        // The Adler-32 of the rows and of the last byte repeated as often as
+        // the matches copied it.
+        const uint64_t copies = (8 + 4 * static_cast<uint64_t>(matchBytes)) * 258;
+        const uLong one = adler32(1, &raw.back(), 1);
+        uLong repeated = 1;
+        for (int bit = 63; bit >= 0; --bit) {
+            const uint64_t done = copies >> (bit + 1);
+            repeated = adler32_combine64(repeated, repeated, static_cast<z_off64_t>(done));
+            if ((copies >> bit) & 1)
+                repeated = adler32_combine64(repeated, one, 1);
+        }
+        PutBe32(z, static_cast<uint32_t>(adler32_combine64(adler32(1, raw.data(), static_cast<uInt>(raw.size())),
+                                                           repeated, static_cast<z_off64_t>(copies))));
+    } else if (used > 0) {
+        put(0, 8 - used);
+    }
+    std::vector<unsigned char> out =
+        PngSignatureAndHeader(spec.width, spec.height, spec.depth, spec.colourType, spec.interlaced);
+    if (!spec.palette.empty())
+        PngChunk(out, "PLTE", spec.palette);
+    if (!spec.transparency.empty())
+        PngChunk(out, "tRNS", spec.transparency);
+    const std::size_t idatBytes = 65536;
+    out.reserve(out.size() + z.size() + z.size() / idatBytes * 12 + 24);
+    for (std::size_t at = 0; at < z.size(); at += idatBytes)
+        PngChunk(out, "IDAT",
+                 std::vector<unsigned char>(z.begin() + static_cast<std::ptrdiff_t>(at),
+                                            z.begin() + static_cast<std::ptrdiff_t>(std::min(z.size(), at + idatBytes))));
+    PngChunk(out, "IEND", {});
+    return out;
+}
+
+// The picture `spec` whose zlib stream opens with `blocks` empty dynamic
+// blocks, each sending whole code trees (286 literal/length and 30 distance
+// codes, 168 bytes) for its end alone, then its rows in stored blocks.
+inline std::vector<unsigned char> PngEmptyBlocksBeforeTheRows(const PngSpec& spec, std::size_t blocks)
+{
+    const std::vector<unsigned char> raw = PngImageData(spec);
+    std::vector<unsigned char> z = {0x78, 0x01};
+    unsigned pending = 0;
+    int used = 0;
+    auto put = [&z, &pending, &used](unsigned value, int bits) {
+        pending |= value << used;
+        for (used += bits; used >= 8; used -= 8, pending >>= 8)
+            z.push_back(static_cast<unsigned char>(pending));
+    };
+    auto code = [&put](unsigned value, int bits) { // Huffman codes go first bit first
+        for (int i = bits - 1; i >= 0; --i)
+            put((value >> i) & 1, 1);
+    };
+    for (std::size_t b = 0; b < blocks; ++b) {
+        put(0, 1);
+        put(2, 2);
+        put(286 - 257, 5);
+        put(30 - 1, 5);
+        put(19 - 4, 4);
+        for (int i = 0; i < 19; ++i) // code lengths 0 to 15 in 4 bits each, 16 to 18 unused
+            put(i < 3 ? 0 : 4, 3);
+        // 226 literal/length codes of 8 bits and 60 of 9; 2 distance codes of
+        // 4 bits and 28 of 5 (each code-length code's 4 bits are its value).
+        for (int i = 0; i < 286; ++i)
+            code(i < 226 ? 8 : 9, 4);
+        for (int i = 0; i < 30; ++i)
+            code(i < 2 ? 4 : 5, 4);
+        code(2 * 226 + (256 - 226), 9); // 256, the block's end
+    }
+    for (std::size_t at = 0; at < raw.size() || at == 0;) {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        put(at + n == raw.size() ? 1 : 0, 1);
+        put(0, 2);
+        if (used > 0)
+            put(0, 8 - used);
+        z.insert(z.end(), {static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8),
+                           static_cast<unsigned char>(~n), static_cast<unsigned char>(~n >> 8)});
+        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        if (at == raw.size())
+            break;
+    }
+    PutBe32(z, static_cast<uint32_t>(adler32(1, raw.data(), static_cast<uInt>(raw.size()))));
+    std::vector<unsigned char> out =
+        PngSignatureAndHeader(spec.width, spec.height, spec.depth, spec.colourType, spec.interlaced);
+    if (!spec.palette.empty())
+        PngChunk(out, "PLTE", spec.palette);
+    if (!spec.transparency.empty())
+        PngChunk(out, "tRNS", spec.transparency);
+    const std::size_t idatBytes = 65536;
+    for (std::size_t at = 0; at < z.size(); at += idatBytes)
+        PngChunk(out, "IDAT",
+                 std::vector<unsigned char>(z.begin() + static_cast<std::ptrdiff_t>(at),
+                                            z.begin() + static_cast<std::ptrdiff_t>(std::min(z.size(), at + idatBytes))));
+    PngChunk(out, "IEND", {});
+    return out;
+}
+
 // ---- JPEG -------------------------------------------------------------------
 
 struct JpegSpec {

@@ -23,7 +23,9 @@ bool DecodeOwnPicture(std::vector<unsigned char>* bytes, int maxSide, DecodedPic
     }
     handBack();
     if (!decoded) {
+        const std::size_t pngDataPastLastRow = picture->pngDataPastLastRow;
         *picture = DecodedPicture();
+        picture->pngDataPastLastRow = pngDataPastLastRow;
         if (why->empty())
             *why = "the picture cannot be decoded";
         return false;

@@ -471,6 +471,24 @@ TEST(OwnPicture, HostilePngsEndInAReasonOrInPixels)
     for (int i = 0; i < 100000; ++i)
         fixture::PngChunk(manyChunks, "zzZz", {});
     manyChunks.insert(manyChunks.end(), picture.begin() + idat, picture.end());
+    // A zlib stream that goes on after the last row with 1 MB of matches
+    // (1 GB inflated): data past the last row is ignored, ended or not.
+    fixture::PngSpec one = PngKind(2, 8, false);
+    one.width = one.height = 1;
+    one.samples = {10, 200, 30};
+    const fixture::PngSpec interlaced = PngKind(6, 8, true);
+    const std::vector<std::pair<fixture::PngSpec, Bytes>> streamsPastTheRows = {
+        {one, fixture::PngStreamPastTheRows(one, 1u << 20, true)},
+        {one, fixture::PngStreamPastTheRows(one, 1u << 20, false)},
+        {interlaced, fixture::PngStreamPastTheRows(interlaced, 1u << 20, true)},
+        {interlaced, fixture::PngStreamPastTheRows(interlaced, 1u << 20, false)},
+    };
+    for (const auto& [spec, bytes] : streamsPastTheRows) {
+        const Decoded d = Decode(bytes);
+        ASSERT_TRUE(d.ok) << d.why;
+        EXPECT_EQ(FirstDifference(d.picture, Decode(fixture::EncodePng(spec)).picture), "");
+        EXPECT_EQ(d.picture.pngDataPastLastRow, 0u) << "image data handed to libpng after the last row";
+    }
     ExpectEachEnds({
         {"IDAT length past the end", idatPastTheEnd, "PNG cut short"},
         {"CRC error in IDAT", idatCrc, "PNG with a CRC error"},
@@ -487,6 +505,14 @@ TEST(OwnPicture, HostilePngsEndInAReasonOrInPixels)
         {"image data for 5 rows of 29", shortData, "PNG: "},
         {"bit depth 3", depth3, "PNG: "},
         {"signature only", Cut(picture, 8), "PNG without its image header"},
+        {"1 x 1, its stream going on after the row, ended", streamsPastTheRows[0].second, nullptr},
+        {"1 x 1, its stream going on after the row, never ended", streamsPastTheRows[1].second, nullptr},
+        {"interlaced, its stream going on after the last pass, ended", streamsPastTheRows[2].second, nullptr},
+        {"interlaced, its stream going on after the last pass, never ended", streamsPastTheRows[3].second,
+         nullptr},
+        {"1 x 1 after 8 empty deflate blocks", fixture::PngEmptyBlocksBeforeTheRows(one, 8), nullptr},
+        {"1 x 1 after 1,000 empty deflate blocks", fixture::PngEmptyBlocksBeforeTheRows(one, 1000),
+         "PNG of more deflate blocks than its picture accounts for"},
     });
 }
 
