@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -384,9 +383,9 @@ TEST_F(Ui9Background, OwnPicturesBecomeTexturesOfTheirPixels)
 }
 
 // Whatever a listed file holds, it ends in a texture or in the load-error
-// message within a second, and a header claiming more than a texture can
-// hold never reaches a decoder.
-TEST_F(Ui9Background, HostilePicturesEndInTheLoadErrorQuickly)
+// message (how fast is for the hostile-pictures benchmark to say), and a
+// header claiming more than a texture can hold never reaches a decoder.
+TEST_F(Ui9Background, HostilePicturesEndInTheLoadError)
 {
     // A real JPEG cut in the middle of its pixels: the decoder fills or fails.
     const std::string whole = Picture("whole.jpg", wxBITMAP_TYPE_JPEG);
@@ -419,10 +418,7 @@ TEST_F(Ui9Background, HostilePicturesEndInTheLoadErrorQuickly)
         const std::string path = m_folder.Path() + c.name;
         fixture::WriteBytes(path, c.bytes);
         std::string why;
-        const auto start = std::chrono::steady_clock::now();
         const GLuint texture = LoadPictureTexture(path, &why);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 1.0) << c.name;
         if (texture == 0)
             EXPECT_FALSE(why.empty()) << c.name;
         else
