@@ -9,12 +9,15 @@
 // The window's behaviour lives in this class and works without a window, so
 // it can be driven and checked directly; Create adds the window.
 #include "platform/MusicStream.h"
+#include "platform/RegularFile.h"
 #include "ui/HiddenListDlg.h"
 #include "ui/MusicPlayerWnd.h"
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CMusicSettingsWnd;
@@ -46,6 +49,11 @@ constexpr int kMaxMusicTracks = 1000;
 // Each row is a full file path; it is read whole (up to a path's length) so
 // a long name is never cut inside a character.
 constexpr std::size_t kMusicPathBufferSize = 4096;
+// Rows opened by one look for a row that plays (a start, a track's end, one
+// tick of the timer): opening reads and checks the file's head, so a long
+// list of files that are refused is gone through a few rows per tick, never
+// all at once before the tank's first frame.
+constexpr int kMusicOpensPerTick = 4;
 
 // The row the play list draws highlighted, -1 for none.
 extern int g_highlightRow;
@@ -101,8 +109,14 @@ public:
     // The user's choice from the file dialog: refused, with a message, when
     // the list is full or the settings file could not hold the name.
     bool AddMusicFile(const std::string& path);
+    // Chooses the next row and opens it or, when it is refused, the rows
+    // after it: each row once at most, kMusicOpensPerTick of them now and the
+    // rest on the next ticks while the list plays (IsSearching).
     void PlayNext();
+    // Plays the open row; while the rows are still being looked at, the list
+    // counts as playing and the row found is played.
     void StartPlaying();
+    bool IsSearching() const { return m_searchLeft > 0; }
     void RefreshHighlight();
     bool IsListEmpty() const { return m_tracks.empty(); }
 
@@ -137,4 +151,20 @@ private:
     CMusicSettingsWnd* Wnd() const;
     int ChooseNextRow() const;
     void ShowModePictures();
+    // Goes on looking from m_searchRow; ends the look when a row opens or
+    // every row has been looked at.
+    void ContinueSearch();
+    void ListChanged();
+
+    // The look for a row that opens: the next row, the rows of the pass not
+    // yet looked at (0: not looking), and whether the row found is played.
+    int m_searchRow = 0;
+    int m_searchLeft = 0;
+    bool m_searchPlays = false;
+    // Rows the player refused, by path, with the file as it was: not opened
+    // again until the list is edited or the file changes.
+    std::unordered_map<std::string, FileIdentity> m_refused;
+    // Paths whose refusal has been written on stderr: one line per file for
+    // the program's run.
+    std::unordered_set<std::string> m_reported;
 };
