@@ -3,8 +3,9 @@
 // the INI section "Custom Settings" and, when the own-music switch is on and
 // the play list is not empty, starts playing the list through the music
 // player. Its 200 ms timer follows the player, starts the next track when one
-// has ended, and reports through g_ownMusicPlaying whether the user's own
-// music is switched on, which keeps the ambient sound silent.
+// has ended (or goes on looking for a row that plays), and reports through
+// g_ownMusicPlaying whether the user's own music is switched on, which keeps
+// the ambient sound silent.
 //
 // The window's behaviour lives in this class and works without a window, so
 // it can be driven and checked directly; Create adds the window.

@@ -219,7 +219,7 @@ TEST_F(MusicPlayList, ARefusedRowWaitsForItsFileOrTheListToChange)
         {"the file's time is set", true,
          [&](CMusicSettingsDlg&) {
              const timespec times[2] = {{978307200, 0}, {978307200, 0}};
-             ASSERT_EQ(utimensat(AT_FDCWD, bad.c_str(), times, 0), 0);
+             EXPECT_EQ(utimensat(AT_FDCWD, bad.c_str(), times, 0), 0);
          },
          1},
         {"the file is replaced", true,
@@ -318,12 +318,14 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
             m_device.ended = true;
             dlg->OnTimer();
             const std::size_t opens = m_device.opened.size() - before;
-            ASSERT_LE(opens, std::size_t(kMusicOpensPerTick)) << "tick " << t;
+            EXPECT_LE(opens, std::size_t(kMusicOpensPerTick)) << "tick " << t;
             // Past the first pass the refused rows are known: an end costs
             // one open, not a walk through them.
             if (c.plays > 0 && !random && t > rows / kMusicOpensPerTick) {
-                ASSERT_EQ(opens, 1u) << "tick " << t;
+                EXPECT_EQ(opens, 1u) << "tick " << t;
             }
+            if (HasFailure())
+                break;
         }
         const std::string err = testing::internal::GetCapturedStderr();
 
