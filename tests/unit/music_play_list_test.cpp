@@ -391,6 +391,35 @@ TEST_F(MusicPlayList, TheSwitchStartsAndStopsTheList)
     dlg->OnPlay();
     EXPECT_EQ(dlg->m_currentTrack, 2);
     EXPECT_TRUE(dlg->m_ownMusic) << "starting playback turns the switch on";
+
+    // While a long list is still being looked through it counts as playing:
+    // the buttons stay disabled, and Stop or the switch ends the look.
+    std::string rows = "OwnMusic=1\nCycMusic=1\nMusicSum=40\n";
+    for (int i = 0; i < 39; ++i)
+        rows += "MusicList" + std::to_string(i) + "=/gone" + std::to_string(i) + ".mp3\n";
+    rows += "MusicList39=/m/a.mp3\n";
+    for (const bool bySwitch : {false, true}) {
+        testing::internal::CaptureStderr();
+        dlg = Start(rows);
+        dlg->OnTimer();
+        EXPECT_TRUE(dlg->IsSearching());
+        EXPECT_EQ(dlg->m_playState, 0);
+        EXPECT_FALSE(dlg->m_listButtonsEnabled);
+        if (bySwitch)
+            dlg->OnOwnMusicClicked();
+        else
+            dlg->OnStop();
+        const std::size_t opens = m_device.opened.size();
+        for (int tick = 0; tick < 20; ++tick)
+            dlg->OnTimer();
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(dlg->IsSearching());
+        EXPECT_EQ(dlg->m_playState, 2);
+        EXPECT_TRUE(dlg->m_listButtonsEnabled);
+        EXPECT_EQ(m_device.opened.size(), opens);
+        EXPECT_FALSE(m_device.playing);
+        EXPECT_EQ(dlg->m_ownMusic, !bySwitch);
+    }
 }
 
 TEST_F(MusicPlayList, RemovingOpensTheNextRowWithoutPlaying)
