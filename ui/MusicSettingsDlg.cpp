@@ -14,7 +14,9 @@
 #include "ui/UiResources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <wx/dc.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
@@ -33,6 +35,15 @@ const wxColour kVolumeBackground(154, 159, 172);
 bool IsOn(const std::string& text)
 {
     return ProfileToInt(text) == 1;
+}
+
+// The processor time of the calling thread: what opening costs the window,
+// whatever else the machine runs.
+std::int64_t ThreadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 } // namespace
@@ -410,16 +421,18 @@ void CMusicSettingsDlg::ContinueSearch()
     // pass has been looked at. A refused row is remembered with its file and
     // passed over without opening while both stay as they were, so a list of
     // refused rows costs a look-up per row, not a check of its file.
+    const std::int64_t start = ThreadCpuNs();
     int opens = 0;
+    bool spent = false; // nothing more is opened before the next tick
     while (m_searchLeft > 0) {
         const int row = m_searchRow;
         const std::string& path = m_tracks[row];
         const auto refused = m_refused.find(path);
-        if (refused == m_refused.end() && opens == kMusicOpensPerTick)
+        if (refused == m_refused.end() && spent)
             return;
         const FileIdentity file = IdentifyFile(path);
         const bool unchanged = refused != m_refused.end() && refused->second == file;
-        if (!unchanged && opens == kMusicOpensPerTick)
+        if (!unchanged && spent)
             return;
         m_searchRow = (row + 1) % m_trackCount;
         --m_searchLeft;
@@ -436,6 +449,7 @@ void CMusicSettingsDlg::ContinueSearch()
         m_refused[path] = file;
         if (m_reported.insert(path).second)
             std::fprintf(stderr, "tidelume: cannot play \"%s\": %s\n", path.c_str(), m_player.LastError().c_str());
+        spent = opens == kMusicOpensPerTick || ThreadCpuNs() - start >= kMusicOpenCpuMsPerTick * 1000000LL;
     }
     const bool play = m_searchPlays;
     m_searchPlays = false;

@@ -53,8 +53,11 @@ constexpr std::size_t kMusicPathBufferSize = 4096;
 // Rows opened by one look for a row that plays (a start, a track's end, one
 // tick of the timer): opening reads and checks the file's head, so a long
 // list of files that are refused is gone through a few rows per tick, never
-// all at once before the tank's first frame.
+// all at once before the tank's first frame. Once the look has used this much
+// of the thread's processor time it opens no further row until the next tick:
+// a decoder that works long over a file leaves the frames their time.
 constexpr int kMusicOpensPerTick = 4;
+constexpr int kMusicOpenCpuMsPerTick = 10;
 
 // The row the play list draws highlighted, -1 for none.
 extern int g_highlightRow;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -26,6 +27,8 @@ namespace {
 // What the stand-in device has been told, and what the test makes it report.
 struct FakeDevice {
     std::set<std::string> playable;
+    // Files whose opening takes more processor time than a tick's share.
+    std::set<std::string> slow;
     std::vector<std::string> opened;
     bool open = false;
     bool playing = false;
@@ -40,6 +43,15 @@ public:
     explicit CFakeStream(FakeDevice* device) : m_device(device) {}
     bool Open(const std::string& path, std::string* why) override
     {
+        if (m_device->slow.count(path)) {
+            const auto cpuMs = [] {
+                timespec t {};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+                return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+            };
+            for (const double start = cpuMs(); cpuMs() - start <= kMusicOpenCpuMsPerTick;) {
+            }
+        }
         m_device->opened.push_back(path);
         m_device->open = m_device->playable.count(path) != 0;
         m_device->playing = m_device->ended = false;
@@ -280,6 +292,7 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
         int refused; // rows of distinct files that cannot be played, first
         int empty;   // then empty rows
         int plays;   // then rows that play; every track ends at every tick
+        bool slow = false; // the refused rows take long to open
     };
     const Case cases[] = {
         {"1,000 refused", "CycMusic=1\n", 1000, 0, 0},
@@ -291,6 +304,7 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
         {"20 refused and one short track", "CycMusic=1\n", 20, 0, 1},
         {"20 refused and one short track, random", "RandomMusic=1\n", 20, 0, 1},
         {"20 refused and one short track, repeat one", "", 20, 0, 1},
+        {"8 refused that take long to open and one short track", "CycMusic=1\n", 8, 0, 1, true},
     };
     constexpr int kTicks = 300;
     for (const Case& c : cases) {
@@ -298,6 +312,7 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
         const int rows = c.refused + c.empty + c.plays;
         std::string section = std::string("OwnMusic=1\n") + c.mode + "MusicSum=" + std::to_string(rows) + "\n";
         m_device.playable.clear();
+        m_device.slow.clear();
         m_device.opened.clear();
         for (int i = 0; i < rows; ++i) {
             const std::string path = i < c.refused ? "/r/" + std::to_string(i) + ".mp3"
@@ -305,12 +320,15 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
                                                                : "/p/" + std::to_string(i) + ".wav";
             if (i >= c.refused + c.empty)
                 m_device.playable.insert(path);
+            else if (c.slow)
+                m_device.slow.insert(path);
             section += "MusicList" + std::to_string(i) + "=" + path + "\n";
         }
         CrtSrand(1);
         testing::internal::CaptureStderr();
         auto dlg = Start(section);
-        EXPECT_LE(m_device.opened.size(), std::size_t(kMusicOpensPerTick)) << "opened before the first frame";
+        const std::size_t mostPerTick = c.slow ? 1 : kMusicOpensPerTick;
+        EXPECT_LE(m_device.opened.size(), mostPerTick) << "opened before the first frame";
 
         const bool random = c.mode == std::string("RandomMusic=1\n");
         for (int t = 0; t < kTicks; ++t) {
@@ -318,7 +336,7 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
             m_device.ended = true;
             dlg->OnTimer();
             const std::size_t opens = m_device.opened.size() - before;
-            EXPECT_LE(opens, std::size_t(kMusicOpensPerTick)) << "tick " << t;
+            EXPECT_LE(opens, mostPerTick) << "tick " << t;
             // Past the first pass the refused rows are known: an end costs
             // one open, not a walk through them.
             if (c.plays > 0 && !random && t > rows / kMusicOpensPerTick) {
