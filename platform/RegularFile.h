@@ -35,7 +35,6 @@ struct FileIdentity {
         return error == other.error && device == other.device && inode == other.inode && size == other.size &&
                modifiedNs == other.modifiedNs && changedNs == other.changedNs;
     }
-    bool operator!=(const FileIdentity& other) const { return !(*this == other); }
 };
 
 // The identity of what `path` names now (following links); never opens it.
