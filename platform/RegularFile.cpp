@@ -61,3 +61,20 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<
     bytes->resize(done);
     return true;
 }
+
+FileIdentity IdentifyFile(const std::string& path)
+{
+    FileIdentity id;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        id.error = errno;
+        return id;
+    }
+    constexpr std::int64_t kNsPerSecond = 1000000000;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.size = static_cast<std::int64_t>(st.st_size);
+    id.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNsPerSecond + st.st_mtim.tv_nsec;
+    id.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNsPerSecond + st.st_ctim.tv_nsec;
+    return id;
+}

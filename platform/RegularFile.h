@@ -4,6 +4,7 @@
 // (/dev/zero), a directory. Only regular files are opened, and the open itself
 // never waits.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,3 +17,25 @@ int OpenRegularFile(const std::string& path, std::string* why);
 // false with the reason in *why otherwise.
 bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>* bytes,
                      std::string* why);
+
+// What tells one state of a file from another without reading it: the file
+// (device, inode), its size and its times of last change of content and of
+// status (a chmod that makes it readable changes the latter). A name that
+// cannot be looked up is told by the error alone.
+struct FileIdentity {
+    int error = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return error == other.error && device == other.device && inode == other.inode && size == other.size &&
+               modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+    }
+};
+
+// The identity of what `path` names now (following links); never opens it.
+FileIdentity IdentifyFile(const std::string& path);

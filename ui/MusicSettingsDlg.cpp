@@ -14,7 +14,9 @@
 #include "ui/UiResources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <wx/dc.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
@@ -33,6 +35,15 @@ const wxColour kVolumeBackground(154, 159, 172);
 bool IsOn(const std::string& text)
 {
     return ProfileToInt(text) == 1;
+}
+
+// The processor time of the calling thread: what opening costs the window,
+// whatever else the machine runs.
+std::int64_t ThreadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 } // namespace
@@ -251,6 +262,7 @@ void CMusicSettingsDlg::LoadSettingsFrom(const std::string& iniPath)
     m_tracks.clear();
     m_trackCount = 0;
     m_selectedRow = -1;
+    ListChanged();
     if (Wnd())
         Wnd()->m_list->DeleteAllItems();
 
@@ -301,6 +313,7 @@ void CMusicSettingsDlg::AddTrack(const std::string& path)
 {
     m_tracks.push_back(path);
     m_trackCount = static_cast<int>(m_tracks.size());
+    ListChanged();
     if (CMusicSettingsWnd* const w = Wnd()) {
         const long row = w->m_list->InsertItem(w->m_list->GetItemCount(), wxString::FromUTF8(path));
         w->ColourRow(static_cast<int>(row));
@@ -340,6 +353,7 @@ void CMusicSettingsDlg::OnRemove()
     m_tracks.erase(m_tracks.begin() + row);
     m_trackCount = static_cast<int>(m_tracks.size());
     m_selectedRow = -1;
+    ListChanged();
     if (Wnd())
         Wnd()->m_list->DeleteItem(row);
     PlayNext();
@@ -350,8 +364,29 @@ void CMusicSettingsDlg::OnRemoveAll()
     m_tracks.clear();
     m_trackCount = 0;
     m_selectedRow = -1;
+    ListChanged();
     if (Wnd())
         Wnd()->m_list->DeleteAllItems();
+}
+
+void CMusicSettingsDlg::ListChanged()
+{
+    // An edited list is tried afresh, refused rows included.
+    if (!m_refused.empty())
+        m_refused.clear();
+    if (!IsSearching())
+        return;
+    if (IsListEmpty()) {
+        const bool playing = m_searchPlays;
+        m_searchLeft = 0;
+        m_searchPlays = false;
+        if (playing)
+            OnStop();
+        return;
+    }
+    // The look goes on over the new list, from the same place.
+    m_searchRow %= m_trackCount;
+    m_searchLeft = m_trackCount;
 }
 
 int CMusicSettingsDlg::ChooseNextRow() const
@@ -377,23 +412,51 @@ void CMusicSettingsDlg::PlayNext()
         return;
     m_player.Stop();
     m_player.Close();
-    int row = ChooseNextRow();
+    m_searchRow = ChooseNextRow();
+    m_searchLeft = m_trackCount;
+    m_searchPlays = false;
+    ContinueSearch();
+}
+
+void CMusicSettingsDlg::ContinueSearch()
+{
     // The rows are outside input: a file that cannot be played is reported
-    // and passed over for the next row, until one plays or every row failed.
-    for (int tried = 1;; ++tried) {
+    // and passed over for the next row, until one opens or every row of the
+    // pass has been looked at. A refused row is remembered with its file and
+    // passed over without opening while both stay as they were, so a list of
+    // refused rows costs a look-up per row, not a check of its file.
+    const std::int64_t start = ThreadCpuNs();
+    int opens = 0;
+    bool spent = false; // nothing more is opened before the next tick
+    while (m_searchLeft > 0) {
+        const int row = m_searchRow;
+        const std::string& path = m_tracks[row];
+        const auto refused = m_refused.find(path);
+        if (refused == m_refused.end() && spent)
+            return;
+        const FileIdentity file = IdentifyFile(path);
+        const bool unchanged = refused != m_refused.end() && refused->second == file;
+        if (!unchanged && spent)
+            return;
+        m_searchRow = (row + 1) % m_trackCount;
+        --m_searchLeft;
+        if (unchanged)
+            continue;
+        ++opens;
         m_currentTrack = row;
-        m_player.Stop();
-        m_player.Close();
-        m_player.SetFileName(m_tracks[row]);
+        m_player.SetFileName(path);
         m_player.Open();
-        if (m_player.CanPlay())
+        if (m_player.CanPlay()) {
+            m_searchLeft = 0;
             break;
-        std::fprintf(stderr, "tidelume: cannot play \"%s\": %s\n", m_tracks[row].c_str(),
-                     m_player.LastError().c_str());
-        if (tried >= m_trackCount)
-            break;
-        row = (row + 1) % m_trackCount;
+        }
+        m_refused[path] = file;
+        if (m_reported.insert(path).second)
+            std::fprintf(stderr, "tidelume: cannot play \"%s\": %s\n", path.c_str(), m_player.LastError().c_str());
+        spent = opens == kMusicOpensPerTick || ThreadCpuNs() - start >= kMusicOpenCpuMsPerTick * 1000000LL;
     }
+    const bool play = m_searchPlays;
+    m_searchPlays = false;
     if (!m_player.CanPlay())
         OnStop();
     m_player.Seek(0);
@@ -402,15 +465,21 @@ void CMusicSettingsDlg::PlayNext()
         Wnd()->m_positionSlider->SetRange(0, m_player.GetLength(), false);
         Wnd()->m_positionSlider->SetPos(0);
     }
+    if (play)
+        StartPlaying();
 }
 
 void CMusicSettingsDlg::StartPlaying()
 {
-    if (IsListEmpty() || !m_player.CanPlay())
+    if (IsListEmpty() || !(m_player.CanPlay() || IsSearching()))
         return;
     m_playState = 0;
-    m_player.Play();
-    RefreshHighlight();
+    if (IsSearching()) {
+        m_searchPlays = true;
+    } else {
+        m_player.Play();
+        RefreshHighlight();
+    }
     m_listButtonsEnabled = false;
     m_ownMusic = true;
     if (CMusicSettingsWnd* const w = Wnd()) {
@@ -427,6 +496,8 @@ void CMusicSettingsDlg::OnPlay()
 
 void CMusicSettingsDlg::OnStop()
 {
+    m_searchLeft = 0;
+    m_searchPlays = false;
     m_playState = 2;
     m_player.Stop();
     m_player.Seek(0);
@@ -540,6 +611,10 @@ void CMusicSettingsDlg::OnTimer()
     g_ownMusicPlaying = m_ownMusic ? 1 : 0;
     if (m_playState != 0)
         return;
+    if (IsSearching()) {
+        ContinueSearch();
+        return;
+    }
     m_positionMs = m_player.GetPosition();
     if (Wnd())
         Wnd()->m_positionSlider->SetPos(m_positionMs, false);

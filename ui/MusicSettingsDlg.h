@@ -3,18 +3,22 @@
 // the INI section "Custom Settings" and, when the own-music switch is on and
 // the play list is not empty, starts playing the list through the music
 // player. Its 200 ms timer follows the player, starts the next track when one
-// has ended, and reports through g_ownMusicPlaying whether the user's own
-// music is switched on, which keeps the ambient sound silent.
+// has ended (or goes on looking for a row that plays), and reports through
+// g_ownMusicPlaying whether the user's own music is switched on, which keeps
+// the ambient sound silent.
 //
 // The window's behaviour lives in this class and works without a window, so
 // it can be driven and checked directly; Create adds the window.
 #include "platform/MusicStream.h"
+#include "platform/RegularFile.h"
 #include "ui/HiddenListDlg.h"
 #include "ui/MusicPlayerWnd.h"
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CMusicSettingsWnd;
@@ -46,6 +50,14 @@ constexpr int kMaxMusicTracks = 1000;
 // Each row is a full file path; it is read whole (up to a path's length) so
 // a long name is never cut inside a character.
 constexpr std::size_t kMusicPathBufferSize = 4096;
+// Rows opened by one look for a row that plays (a start, a track's end, one
+// tick of the timer): opening reads and checks the file's head, so a long
+// list of files that are refused is gone through a few rows per tick, never
+// all at once before the tank's first frame. Once the look has used this much
+// of the thread's processor time it opens no further row until the next tick:
+// a decoder that works long over a file leaves the frames their time.
+constexpr int kMusicOpensPerTick = 4;
+constexpr int kMusicOpenCpuMsPerTick = 10;
 
 // The row the play list draws highlighted, -1 for none.
 extern int g_highlightRow;
@@ -101,8 +113,14 @@ public:
     // The user's choice from the file dialog: refused, with a message, when
     // the list is full or the settings file could not hold the name.
     bool AddMusicFile(const std::string& path);
+    // Chooses the next row and opens it or, when it is refused, the rows
+    // after it: each row once at most, kMusicOpensPerTick of them now and the
+    // rest on the next ticks while the list plays (IsSearching).
     void PlayNext();
+    // Plays the open row; while the rows are still being looked at, the list
+    // counts as playing and the row found is played.
     void StartPlaying();
+    bool IsSearching() const { return m_searchLeft > 0; }
     void RefreshHighlight();
     bool IsListEmpty() const { return m_tracks.empty(); }
 
@@ -137,4 +155,20 @@ private:
     CMusicSettingsWnd* Wnd() const;
     int ChooseNextRow() const;
     void ShowModePictures();
+    // Goes on looking from m_searchRow; ends the look when a row opens or
+    // every row has been looked at.
+    void ContinueSearch();
+    void ListChanged();
+
+    // The look for a row that opens: the next row, the rows of the pass not
+    // yet looked at (0: not looking), and whether the row found is played.
+    int m_searchRow = 0;
+    int m_searchLeft = 0;
+    bool m_searchPlays = false;
+    // Rows the player refused, by path, with the file as it was: not opened
+    // again until the list is edited or the file changes.
+    std::unordered_map<std::string, FileIdentity> m_refused;
+    // Paths whose refusal has been written on stderr: one line per file for
+    // the program's run.
+    std::unordered_set<std::string> m_reported;
 };

@@ -271,6 +271,9 @@ TEST(OwnMusicFiles, EveryFileIsPlayedOrRefusedAndNoneCrashes)
     fixture::WriteText(ini, section);
     CMusicSettingsDlg dlg;
     dlg.OnInitDialog(ini);
+    // A few rows are opened at a time: the timer goes on with the rest.
+    for (size_t tick = 0; dlg.IsSearching() && tick < refused.size(); ++tick)
+        dlg.OnTimer();
     EXPECT_EQ(dlg.m_playState, 0);
     EXPECT_EQ(dlg.m_currentTrack, static_cast<int>(refused.size()));
     g_heard = false;

@@ -1,7 +1,7 @@
 // The Music window's play list behind a stand-in audio device: which track
 // comes next in each mode and state, when a track has ended, files that
-// cannot be played, the list's bounds, the start volume and the one-write
-// save.
+// cannot be played (and how often they are opened and reported), the list's
+// bounds, the start volume and the one-write save.
 #include "ui/MusicSettingsDlg.h"
 
 #include "app/AquariumView.h"
@@ -13,7 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 
@@ -22,6 +27,8 @@ namespace {
 // What the stand-in device has been told, and what the test makes it report.
 struct FakeDevice {
     std::set<std::string> playable;
+    // Files whose opening takes more processor time than a tick's share.
+    std::set<std::string> slow;
     std::vector<std::string> opened;
     bool open = false;
     bool playing = false;
@@ -36,6 +43,15 @@ public:
     explicit CFakeStream(FakeDevice* device) : m_device(device) {}
     bool Open(const std::string& path, std::string* why) override
     {
+        if (m_device->slow.count(path)) {
+            const auto cpuMs = [] {
+                timespec t {};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+                return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+            };
+            for (const double start = cpuMs(); cpuMs() - start <= kMusicOpenCpuMsPerTick;) {
+            }
+        }
         m_device->opened.push_back(path);
         m_device->open = m_device->playable.count(path) != 0;
         m_device->playing = m_device->ended = false;
@@ -95,13 +111,20 @@ TEST_F(MusicPlayList, NextTrackByModeAndState)
         int current;
         int selected;
         int expected; // -1: the random choice
+        const char* refused = nullptr; // a row that cannot be played
     };
     const Case cases[] = {
         {0, 0, 1, -1, 1},  {0, 0, 2, 0, 2},   {1, 0, 1, -1, 2}, {1, 0, 2, -1, 0},
         {1, 0, 2, 1, 0},   {2, 0, 1, -1, -1}, {0, 1, -1, -1, 0}, {1, 2, -1, -1, 0},
         {0, 2, -1, 2, 2},  {1, 1, -1, 1, 1},  {2, 2, -1, 2, 2}, {2, 1, -1, -1, -1},
+        // The chosen row is refused: the row after it.
+        {0, 0, 1, -1, 2, "/m/b.wav"}, {1, 0, 0, -1, 2, "/m/b.wav"}, {1, 0, 2, -1, 1, "/m/a.mp3"},
+        {0, 2, -1, 0, 1, "/m/a.mp3"},
     };
     for (const Case& c : cases) {
+        m_device.playable = {"/m/a.mp3", "/m/b.wav", "/m/c.mp3"};
+        if (c.refused)
+            m_device.playable.erase(c.refused);
         auto dlg = Start(kThreeRows);
         dlg->m_playMode = c.mode;
         dlg->m_playState = c.state;
@@ -179,10 +202,179 @@ TEST_F(MusicPlayList, UnplayableFilesArePassedOver)
     EXPECT_EQ(dlg->m_currentTrack, -1);
     EXPECT_FALSE(m_device.playing);
     EXPECT_EQ(dlg->m_trackCount, 4) << "no row is dropped";
-    EXPECT_EQ(m_device.opened.size(), 2u + 3u) << "each row tried once";
+    EXPECT_EQ(m_device.opened.size(), 2u + 2u) << "each row tried once, the one refused before not again";
     // The switch stays on, so the ambient sound stays silent.
     dlg->OnTimer();
     EXPECT_EQ(g_ownMusicPlaying, 1);
+}
+
+// A refused row is opened once, however often the list comes round to it,
+// and reported once; it is opened again when its file changes or the list is
+// edited, but not reported again.
+TEST_F(MusicPlayList, ARefusedRowWaitsForItsFileOrTheListToChange)
+{
+    const std::string bad = m_folder.Path() + "bad.mp3";
+    const std::string section = "OwnMusic=1\nCycMusic=1\nMusicSum=3\nMusicList0=" + bad +
+                                "\nMusicList1=/m/b.wav\nMusicList2=/m/c.mp3\n";
+    const auto write = [](const std::string& path, const std::string& text) {
+        fixture::WriteBytes(path, Bytes(text));
+    };
+    struct Case {
+        const char* change;
+        bool badExists; // at the start
+        std::function<void(CMusicSettingsDlg&)> apply;
+        int reopened;
+    };
+    const Case cases[] = {
+        {"nothing", true, [](CMusicSettingsDlg&) {}, 0},
+        {"the file grows", true, [&](CMusicSettingsDlg&) { write(bad, "not music, longer"); }, 1},
+        {"the file's time is set", true,
+         [&](CMusicSettingsDlg&) {
+             const timespec times[2] = {{978307200, 0}, {978307200, 0}};
+             EXPECT_EQ(utimensat(AT_FDCWD, bad.c_str(), times, 0), 0);
+         },
+         1},
+        {"the file is replaced", true,
+         [&](CMusicSettingsDlg&) {
+             write(bad + ".new", "not music");
+             std::filesystem::rename(bad + ".new", bad);
+         },
+         1},
+        {"the file appears", false, [&](CMusicSettingsDlg&) { write(bad, "not music"); }, 1},
+        {"a row is added", true, [](CMusicSettingsDlg& dlg) { dlg.AddMusicFile("/m/a.mp3"); }, 1},
+        {"a row is removed", true,
+         [](CMusicSettingsDlg& dlg) {
+             dlg.SelectRow(2);
+             dlg.OnRemove();
+         },
+         1},
+        {"the section is loaded again", true, [&](CMusicSettingsDlg& dlg) { dlg.LoadSettingsFrom(m_ini); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        std::filesystem::remove(bad);
+        if (c.badExists)
+            write(bad, "not music");
+        m_device.opened.clear();
+        testing::internal::CaptureStderr();
+        auto dlg = Start(section);
+        // The short tracks end at every tick.
+        const auto tick = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                m_device.ended = true;
+                dlg->OnTimer();
+            }
+        };
+        tick(50);
+        EXPECT_EQ(std::count(m_device.opened.begin(), m_device.opened.end(), bad), 1);
+        c.apply(*dlg);
+        tick(10);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(m_device.opened.begin(), m_device.opened.end(), bad), 1 + c.reopened);
+        EXPECT_EQ(dlg->m_playState, 0);
+        std::size_t lines = 0;
+        for (std::size_t at = 0; (at = err.find("cannot play \"" + bad + "\"", at)) != std::string::npos; ++at)
+            ++lines;
+        EXPECT_EQ(lines, 1u) << err;
+    }
+}
+
+// Lists of 1,000 rows and lists whose playable part is short: a start opens
+// a few rows, so the tank's first frame does not wait for the list; each tick
+// opens a few more, each row at most once per pass; a refused file is opened
+// and reported once; once a track plays, its end costs one open, not a walk
+// through the refused rows; a pass with nothing playable ends the playing.
+TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
+{
+    struct Case {
+        const char* name;
+        const char* mode;
+        int refused; // rows of distinct files that cannot be played, first
+        int empty;   // then empty rows
+        int plays;   // then rows that play; every track ends at every tick
+        bool slow = false; // the refused rows take long to open
+    };
+    const Case cases[] = {
+        {"1,000 refused", "CycMusic=1\n", 1000, 0, 0},
+        {"999 refused and one short track", "CycMusic=1\n", 999, 0, 1},
+        {"999 refused and one short track, random", "RandomMusic=1\n", 999, 0, 1},
+        {"1,000 empty rows", "CycMusic=1\n", 0, 1000, 0},
+        {"1,000 tracks that end at once", "CycMusic=1\n", 0, 0, 1000},
+        {"1,000 tracks that end at once, random", "RandomMusic=1\n", 0, 0, 1000},
+        {"20 refused and one short track", "CycMusic=1\n", 20, 0, 1},
+        {"20 refused and one short track, random", "RandomMusic=1\n", 20, 0, 1},
+        {"20 refused and one short track, repeat one", "", 20, 0, 1},
+        {"8 refused that take long to open and one short track", "CycMusic=1\n", 8, 0, 1, true},
+    };
+    constexpr int kTicks = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int rows = c.refused + c.empty + c.plays;
+        std::string section = std::string("OwnMusic=1\n") + c.mode + "MusicSum=" + std::to_string(rows) + "\n";
+        m_device.playable.clear();
+        m_device.slow.clear();
+        m_device.opened.clear();
+        for (int i = 0; i < rows; ++i) {
+            const std::string path = i < c.refused ? "/r/" + std::to_string(i) + ".mp3"
+                                     : i < c.refused + c.empty ? ""
+                                                               : "/p/" + std::to_string(i) + ".wav";
+            if (i >= c.refused + c.empty)
+                m_device.playable.insert(path);
+            else if (c.slow)
+                m_device.slow.insert(path);
+            section += "MusicList" + std::to_string(i) + "=" + path + "\n";
+        }
+        CrtSrand(1);
+        testing::internal::CaptureStderr();
+        auto dlg = Start(section);
+        const std::size_t mostPerTick = c.slow ? 1 : kMusicOpensPerTick;
+        EXPECT_LE(m_device.opened.size(), mostPerTick) << "opened before the first frame";
+
+        const bool random = c.mode == std::string("RandomMusic=1\n");
+        for (int t = 0; t < kTicks; ++t) {
+            const std::size_t before = m_device.opened.size();
+            m_device.ended = true;
+            dlg->OnTimer();
+            const std::size_t opens = m_device.opened.size() - before;
+            EXPECT_LE(opens, mostPerTick) << "tick " << t;
+            // Past the first pass the refused rows are known: an end costs
+            // one open, not a walk through them.
+            if (c.plays > 0 && !random && t > rows / kMusicOpensPerTick) {
+                EXPECT_EQ(opens, 1u) << "tick " << t;
+            }
+            if (HasFailure())
+                break;
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+
+        std::map<std::string, int> opensOf;
+        for (const std::string& path : m_device.opened)
+            ++opensOf[path];
+        // Random play may not have come to every row yet.
+        int refusedOpened = 0;
+        for (int i = 0; i < c.refused; ++i) {
+            const int n = opensOf["/r/" + std::to_string(i) + ".mp3"];
+            EXPECT_EQ(n, random ? std::min(n, 1) : 1) << "row " << i;
+            refusedOpened += n;
+        }
+        EXPECT_EQ(static_cast<int>(std::count(err.begin(), err.end(), '\n')), refusedOpened + (c.empty ? 1 : 0));
+        if (c.plays == 0) {
+            EXPECT_EQ(dlg->m_playState, 2) << "nothing plays: the list stops";
+            EXPECT_FALSE(dlg->IsSearching());
+        } else {
+            EXPECT_TRUE(m_device.playing);
+        }
+        if (c.plays == 1000 && c.mode == std::string("CycMusic=1\n")) {
+            // Each track of the pass once, one a tick.
+            EXPECT_EQ(m_device.opened.size(), std::size_t(1 + kTicks));
+            for (const auto& [path, n] : opensOf)
+                EXPECT_EQ(n, 1) << path;
+        }
+        const std::size_t opens = m_device.opened.size();
+        dlg->OnTimer();
+        EXPECT_LE(m_device.opened.size() - opens, 1u);
+        EXPECT_EQ(g_ownMusicPlaying, 1);
+    }
 }
 
 TEST_F(MusicPlayList, TheSwitchStartsAndStopsTheList)
@@ -217,6 +409,35 @@ TEST_F(MusicPlayList, TheSwitchStartsAndStopsTheList)
     dlg->OnPlay();
     EXPECT_EQ(dlg->m_currentTrack, 2);
     EXPECT_TRUE(dlg->m_ownMusic) << "starting playback turns the switch on";
+
+    // While a long list is still being looked through it counts as playing:
+    // the buttons stay disabled, and Stop or the switch ends the look.
+    std::string rows = "OwnMusic=1\nCycMusic=1\nMusicSum=40\n";
+    for (int i = 0; i < 39; ++i)
+        rows += "MusicList" + std::to_string(i) + "=/gone" + std::to_string(i) + ".mp3\n";
+    rows += "MusicList39=/m/a.mp3\n";
+    for (const bool bySwitch : {false, true}) {
+        testing::internal::CaptureStderr();
+        dlg = Start(rows);
+        dlg->OnTimer();
+        EXPECT_TRUE(dlg->IsSearching());
+        EXPECT_EQ(dlg->m_playState, 0);
+        EXPECT_FALSE(dlg->m_listButtonsEnabled);
+        if (bySwitch)
+            dlg->OnOwnMusicClicked();
+        else
+            dlg->OnStop();
+        const std::size_t opens = m_device.opened.size();
+        for (int tick = 0; tick < 20; ++tick)
+            dlg->OnTimer();
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(dlg->IsSearching());
+        EXPECT_EQ(dlg->m_playState, 2);
+        EXPECT_TRUE(dlg->m_listButtonsEnabled);
+        EXPECT_EQ(m_device.opened.size(), opens);
+        EXPECT_FALSE(m_device.playing);
+        EXPECT_EQ(dlg->m_ownMusic, !bySwitch);
+    }
 }
 
 TEST_F(MusicPlayList, RemovingOpensTheNextRowWithoutPlaying)
