@@ -14,6 +14,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,22 +41,28 @@ bool WriteFile(const std::string& path, const Bytes& bytes)
     return ok || Fail(path);
 }
 
+// The list of one row, FOLDER/NAME, named after NAME without its extension.
+void ListOfOne(const std::string& name)
+{
+    const std::string row = g_folder + "/" + name + "\n";
+    WriteFile(g_folder + "/list_" + name.substr(0, name.find('.')) + ".txt", Bytes(row.begin(), row.end()));
+}
+
 // Writes FOLDER/NAME and its list of one row.
 void Case(const std::string& name, const Bytes& bytes)
 {
-    const std::string path = g_folder + "/" + name;
-    if (WriteFile(path, bytes)) {
-        const std::string row = path + "\n";
-        WriteFile(g_folder + "/list_" + name.substr(0, name.find('.')) + ".txt", Bytes(row.begin(), row.end()));
-    }
+    if (WriteFile(g_folder + "/" + name, bytes))
+        ListOfOne(name);
 }
 
 // A list of distinct copies: `rows` of (name, bytes) taken in turn.
 void List(const std::string& name, const std::vector<std::pair<std::string, Bytes>>& rows)
 {
     const std::string dir = g_folder + "/list_" + name;
-    if (mkdir(dir.c_str(), 0700) != 0 && !Fail(dir))
+    if (mkdir(dir.c_str(), 0700) != 0) {
+        Fail(dir);
         return;
+    }
     std::string list;
     char number[32];
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -132,8 +140,7 @@ void WriteHugeTag(const std::string& name)
         Fail(path);
         return;
     }
-    const std::string row = path + "\n";
-    WriteFile(g_folder + "/list_" + name.substr(0, name.find('.')) + ".txt", Bytes(row.begin(), row.end()));
+    ListOfOne(name);
 }
 
 } // namespace

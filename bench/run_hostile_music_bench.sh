@@ -95,10 +95,13 @@ failures=0
 measure() {
   local name=$1 list=${2:-}
   settings "$list"
-  rm -f "$work/swap" "$work/swaps" "$work/peak" "$work/err"
+  rm -f "$work/swap" "$work/swaps" "$work/peak" "$work/lines"
   local start first=- fps=- cpu=- menu=- escape=- status=- note=
   start=$(now_ms)
-  FIRST_SWAP_FILE=$work/swap SWAP_COUNT_FILE=$work/swaps LD_PRELOAD=$SHIM "$BIN" >/dev/null 2>"$work/err" &
+  # stderr is counted as it comes, not kept: a decoder's warnings run to
+  # gigabytes.
+  FIRST_SWAP_FILE=$work/swap SWAP_COUNT_FILE=$work/swaps LD_PRELOAD=$SHIM "$BIN" >/dev/null \
+    2> >(wc -l >"$work/lines") &
   pid=$!
   # The peak of the anonymous memory, read without starting a process.
   (
@@ -179,9 +182,11 @@ measure() {
         if [ -n "$(popup)" ]; then
           late=$((late + 1))
           timeout 5 xdotool key Escape || true
-          sleep 0.2
-          timeout 5 xdotool windowfocus "$window" 2>/dev/null || true
-          timeout 5 xdotool key Escape || true
+          until [ -z "$(popup)" ] || ! alive || [ "$SECONDS" -ge "$end" ]; do sleep 0.02; done
+          if alive; then
+            timeout 5 xdotool windowfocus "$window" 2>/dev/null || true
+            timeout 5 xdotool key Escape || true
+          fi
         fi
         sleep 0.02
       done
@@ -206,9 +211,14 @@ measure() {
   fi
   [ -z "$pid" ] || note="$note killed;"
   stop
-  local peak lines
+  local peak lines=
   peak=$(($(cat "$work/peak" 2>/dev/null || echo 0) / 1024))
-  lines=$(wc -l <"$work/err")
+  # The counter ends with the program's stderr.
+  for _ in $(seq 100); do
+    lines=$(cat "$work/lines" 2>/dev/null || true)
+    [ -z "$lines" ] || break
+    sleep 0.1
+  done
 
   # The bounds.
   local over=
