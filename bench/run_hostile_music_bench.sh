@@ -235,8 +235,8 @@ measure() {
     "$status" "$peak" "$lines" "${over:+over:${over%,}}${note:+ ($note)}"
 }
 
-echo "$BIN on a quiet tank at $(xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2}'), repeat all;"
-echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "$BIN on a quiet tank at $(xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2}'), repeat all,"
+echo "the driver's shader cache made by one uncounted start; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "bounds: first frame within 3 s of the empty list's, at least 20 frames a second over"
 echo "${PLAY} s from the first frame, the menu within 0.5 s of the click, Escape ending with"
 echo "status 0 within 1 s, at most 150 MB anonymous (peak, 50 ms samples from exec to the end);"
@@ -247,6 +247,14 @@ if [ $# -eq 0 ]; then
   set -- quiet one_sample freeformat_8mb freeformat_64mb id3ff_64mb empty_id3v2_64mb ape0_64mb txxx_58000 \
     tag_256mb stereo_mono stereo_mono_1000 stereo_mono_20_one_sample refused_999_short
 fi
+# One uncounted start makes the driver's shader cache (under XDG_CACHE_HOME),
+# so that every counted start finds it, the empty list's as much as the rest.
+settings ""
+FIRST_SWAP_FILE=$work/swap LD_PRELOAD=$SHIM "$BIN" >/dev/null 2>&1 &
+pid=$!
+end=$((SECONDS + FIRST_FRAME_LIMIT))
+until [ -s "$work/swap" ] || ! alive || [ "$SECONDS" -ge "$end" ]; do sleep 0.05; done
+stop
 measure "(empty list)"
 case $LAST_FIRST_MS in none | -) echo "no frame with an empty list" >&2; exit 1 ;; esac
 empty_first=$LAST_FIRST_MS
