@@ -90,12 +90,14 @@ settings() {
 }
 
 empty_first=
+empty_peak=
+empty_hwm=
 failures=0
 # measure NAME [LIST]: one fresh start; prints the case's row.
 measure() {
   local name=$1 list=${2:-}
   settings "$list"
-  rm -f "$work/swap" "$work/swaps" "$work/peak" "$work/lines"
+  rm -f "$work/swap" "$work/swaps" "$work/peak" "$work/hwm" "$work/lines"
   local start first=- fps=- cpu=- menu=- escape=- status=- note=
   start=$(now_ms)
   # stderr is counted as it comes, not kept: a decoder's warnings run to
@@ -103,7 +105,9 @@ measure() {
   FIRST_SWAP_FILE=$work/swap SWAP_COUNT_FILE=$work/swaps LD_PRELOAD=$SHIM "$BIN" >/dev/null \
     2> >(wc -l >"$work/lines") &
   pid=$!
-  # The peak of the anonymous memory, read without starting a process.
+  # The peak of the anonymous memory, read without starting a process; and
+  # the kernel's own high-water mark of the resident memory (libraries
+  # included), which no sample misses.
   (
     peak=0
     while kill -0 "$pid" 2>/dev/null; do
@@ -114,6 +118,9 @@ measure() {
             echo "$peak" >"$work/peak"
           fi
         done <"/proc/$pid/smaps_rollup"
+        while read -r key value _; do
+          [ "$key" != VmHWM: ] || echo "$value" >"$work/hwm"
+        done <"/proc/$pid/status"
       } 2>/dev/null || true
       sleep 0.05
     done
@@ -211,8 +218,9 @@ measure() {
   fi
   [ -z "$pid" ] || note="$note killed;"
   stop
-  local peak lines=
+  local peak hwm lines=
   peak=$(($(cat "$work/peak" 2>/dev/null || echo 0) / 1024))
+  hwm=$(($(cat "$work/hwm" 2>/dev/null || echo 0) / 1024))
   # The counter ends with the program's stderr.
   for _ in $(seq 100); do
     lines=$(cat "$work/lines" 2>/dev/null || true)
@@ -227,12 +235,16 @@ measure() {
   [ "$fps" != - ] && awk -v f="$fps" 'BEGIN { exit !(f < 20) }' && over="$over fps,"
   case $menu in -|missed) over="$over menu," ;; *) awk -v m="$menu" 'BEGIN { exit !(m > 0.5) }' && over="$over menu," ;; esac
   case $escape in -|hung) over="$over Escape," ;; *) { [ "$status" != 0 ] || awk -v e="$escape" 'BEGIN { exit !(e > 1) }'; } && over="$over Escape," ;; esac
+  # A peak between samples shows in the high-water mark: what it rose above
+  # the empty list's counts as anonymous memory on top of the empty list's.
   [ "$peak" -gt 150 ] && over="$over memory,"
+  [ -n "$empty_hwm" ] && [ "$peak" -le 150 ] && [ $((hwm - empty_hwm + empty_peak)) -gt 150 ] &&
+    over="$over memory (between samples),"
   [ -n "$over" ] && failures=$((failures + 1))
-  LAST_FIRST_MS=$first
+  LAST_FIRST_MS=$first LAST_PEAK=$peak LAST_HWM=$hwm
   [ "$first" = none ] || [ "$first" = - ] || first=$(ms_to_s "$first")
-  printf '%-28s %5s %8s %6s %5s %7s %7s %4s %6s %7s  %s\n' "$name" "$ROWS" "$first" "$fps" "$cpu" "$menu" "$escape" \
-    "$status" "$peak" "$lines" "${over:+over:${over%,}}${note:+ ($note)}"
+  printf '%-26s %5s %7s %5s %5s %6s %6s %4s %6s %5s %8s  %s\n' "$name" "$ROWS" "$first" "$fps" "$cpu" "$menu" \
+    "$escape" "$status" "$peak" "$hwm" "$lines" "${over:+over:${over%,}}${note:+ ($note)}"
 }
 
 echo "$BIN on a quiet tank at $(xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2}'), repeat all,"
@@ -241,8 +253,11 @@ echo "bounds: first frame within 3 s of the empty list's, at least 20 frames a s
 echo "${PLAY} s from the first frame, the menu within 0.5 s of the click, Escape ending with"
 echo "status 0 within 1 s, at most 150 MB anonymous (peak, 50 ms samples from exec to the end);"
 echo "cpu: the program's CPU seconds a second (all threads) over those ${PLAY} s, which tells a"
-echo "program that works from one that waits for a busy machine"
-printf '%-28s %5s %8s %6s %5s %7s %7s %4s %6s %7s  %s\n' case rows "first s" fps cpu "menu s" "Esc s" exit "anonMB" stderr ""
+echo "program that works from one that waits for a busy machine; hwmMB: the resident memory's"
+echo "high-water mark (VmHWM, libraries included; no sample misses it): well above the empty"
+echo "list's, it tells of a peak between the samples (counted against the bound as its rise"
+echo "over the empty list's added to the empty list's anonymous memory)"
+printf '%-26s %5s %7s %5s %5s %6s %6s %4s %6s %5s %8s\n' case rows "first s" fps cpu "menu s" "Esc s" exit "anonMB" hwmMB stderr
 if [ $# -eq 0 ]; then
   set -- quiet one_sample freeformat_8mb freeformat_64mb id3ff_64mb empty_id3v2_64mb ape0_64mb txxx_58000 \
     tag_256mb stereo_mono stereo_mono_1000 stereo_mono_20_one_sample refused_999_short
@@ -257,7 +272,7 @@ until [ -s "$work/swap" ] || ! alive || [ "$SECONDS" -ge "$end" ]; do sleep 0.05
 stop
 measure "(empty list)"
 case $LAST_FIRST_MS in none | -) echo "no frame with an empty list" >&2; exit 1 ;; esac
-empty_first=$LAST_FIRST_MS
+empty_first=$LAST_FIRST_MS empty_peak=$LAST_PEAK empty_hwm=$LAST_HWM
 for name in "$@"; do
   if [ -f "$music/list_$name.txt" ]; then
     measure "$name" "$music/list_$name.txt"
