@@ -187,12 +187,13 @@ int main(int argc, char** argv)
     Case("ape0_64mb.mp3", SecondThenRepeated(apeFooter, 64 * kMB, OneSecond()));
 
     // One ID3v2.3 tag in the stream: 58,000 user text frames, each with a
-    // description of its own (about 1 MB), between two seconds of frames.
+    // description of its own and a value (one without is dropped unread),
+    // about 1 MB, between two seconds of frames.
     Bytes userTexts;
     char description[16];
     for (int i = 0; i < 58000; ++i) {
-        std::snprintf(description, sizeof description, "d%05d", i);
-        userTexts << UserText(description, "");
+        std::snprintf(description, sizeof description, "%05d", i);
+        userTexts << UserText(description, "v");
     }
     Bytes manyTexts = OneSecond();
     manyTexts << fixture::Id3v2(3, userTexts) << OneSecond();
