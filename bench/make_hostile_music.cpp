@@ -74,14 +74,16 @@ void List(const std::string& name, const std::vector<std::pair<std::string, Byte
     WriteFile(g_folder + "/list_" + name + ".txt", Bytes(list.begin(), list.end()));
 }
 
-// One MPEG-1 layer III frame at 44.1 kHz and 128 kbit/s (417 bytes, no
-// padding) whose side information and main data are all zero: every granule
-// is empty, so it decodes to silence. `bitrateIndex` 0 makes the header a
-// free-format one (whose frame length the decoder has to search for).
+// The header of an MPEG-1 layer III frame at 44.1 kHz, stereo or mono, no
+// CRC: `bitrateIndex` 9 is 128 kbit/s, 0 makes it a free-format header (whose
+// frame length the decoder has to search for).
 Bytes LayerThreeHeader(bool stereo, int bitrateIndex = 9)
 {
-    return Bytes{0xFF, 0xFB, static_cast<unsigned char>(bitrateIndex << 4), static_cast<unsigned char>(stereo ? 0x00 : 0xC0)};
+    const auto mode = static_cast<unsigned char>(stereo ? 0x00 : 0xC0);
+    return Bytes{0xFF, 0xFB, static_cast<unsigned char>(bitrateIndex << 4), mode};
 }
+// A frame at 128 kbit/s (417 bytes, no padding) whose side information and
+// main data are all zero: every granule is empty, so it decodes to silence.
 constexpr std::size_t kLayerThreeFrameBytes = 417;
 Bytes SilentFrame(bool stereo)
 {
