@@ -86,6 +86,16 @@ Bytes BmpRle8Stress(int runs)
     return fixture::BmpFile(2048, 2048, 8, 1, Bytes(1024, 0x40), stream);
 }
 
+// The largest square side whose arithmetic-coded work, at `work` a block of
+// each side (as kMaxJpegArithmeticWork counts it), the decoder still takes.
+int LargestArithmeticSide(long long work)
+{
+    int blocks = 1;
+    while (static_cast<long long>(blocks + 1) * (blocks + 1) * work <= kMaxJpegArithmeticWork)
+        ++blocks;
+    return blocks * 8;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,6 +131,33 @@ int main(int argc, char** argv)
     photo.progressive = true;
     ok &= Write("jpeg_progressive_photo_2048.jpg",
                 fixture::EncodeJpeg(photo, fixture::PhotoSamples(2048, 2048, 3)));
+    // JPEG, arithmetic-coded: 2048 x 2048 noise at quality 100 in full colour
+    // resolution (sequential YCbCr, CMYK, progressive) and the densest
+    // progression within the scan limit, all past the work bound; the
+    // costliest files it takes (random coefficients: the largest sequential
+    // grey picture, padded to 64 MB, and the densest progression in colour).
+    fixture::JpegSpec noise;
+    noise.width = noise.height = 2048;
+    noise.quality = 100;
+    noise.fullChroma = true;
+    noise.arithmetic = true;
+    auto noiseSamples = [](int components) {
+        const std::vector<uint16_t> s = fixture::PatternSamples(std::size_t{2048} * 2048 * components, 8);
+        return Bytes(s.begin(), s.end());
+    };
+    ok &= Write("jpeg_arithmetic_noise_2048.jpg", fixture::EncodeJpeg(noise, noiseSamples(3)));
+    fixture::JpegSpec noiseCmyk = noise;
+    noiseCmyk.components = 4;
+    noiseCmyk.input = noiseCmyk.stored = JCS_CMYK;
+    ok &= Write("jpeg_arithmetic_noise_cmyk_2048.jpg", fixture::EncodeJpeg(noiseCmyk, noiseSamples(4)));
+    noise.progressive = true;
+    ok &= Write("jpeg_arithmetic_noise_progressive_2048.jpg", fixture::EncodeJpeg(noise, noiseSamples(3)));
+    ok &= Write("jpeg_arithmetic_densest_2048.jpg", fixture::CostlyArithmeticJpeg(2048, 2048, 3, kMaxJpegScans));
+    const int greySide = LargestArithmeticSide(64 * kJpegFirstPassWork);
+    ok &= Write("jpeg_arithmetic_bound_grey_64mb.jpg", PadJpeg(fixture::CostlyArithmeticJpeg(greySide, greySide, 1)));
+    // DC and three first passes, then refinements of 63 coefficients each.
+    const int densestSide = LargestArithmeticSide(3 * 64 * kJpegFirstPassWork + (kMaxJpegScans - 4) * 63);
+    ok &= Write("jpeg_arithmetic_bound_densest.jpg", fixture::CostlyArithmeticJpeg(densestSide, densestSide, 3, kMaxJpegScans));
     // PNG: 16-bit RGBA interlaced noise (the most data and passes a picture
     // has), alone and padded to 64 MB; 64 MB of one-byte IDAT chunks.
     const Bytes rgba16 = fixture::EncodePng(Noise(6, 16, true), 1u << 20, 1);

@@ -8,4 +8,9 @@ struct DecodedPicture {
     int height = 0;
     int channels = 0;
     std::vector<unsigned char> pixels;
+    // A JPEG's entropy decoding, counted as the decoder finished it: blocks
+    // over all scans, and of an arithmetic-coded file the work (weighted as
+    // kMaxJpegArithmeticWork bounds it).
+    long long jpegBlocksDecoded = 0;
+    long long jpegArithmeticWork = 0;
 };

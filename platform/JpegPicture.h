@@ -28,11 +28,28 @@ constexpr int kMaxJpegScans = 32;
 // check bounds.
 constexpr long kMaxJpegDecoderBytes = 28L << 20;
 
+// Arithmetic coding takes up to twenty times as long to decode as Huffman
+// coding, and neither bound above holds it: a 2048 x 2048 picture takes 1.7
+// to 4.7 s, a file of 200 bytes as long as one of 20 MB. So the work of an arithmetic-coded file is
+// bounded before each scan is decoded, counted from the scans' headers (the
+// same for the same file on every machine): each scan's blocks times the
+// coefficients it codes in each, a coefficient coded for the first time (all
+// 64 of a sequential scan, the band of a progressive first pass) counting
+// kJpegFirstPassWork, one refined by a further bit 1. So weighted, the
+// costliest content (random coefficients of up to 15 bits, as first passes or
+// refinements) decodes at about 23 ns a unit here.
+// The bound takes a colour photograph of 1280 x 720 (sequential 4:2:0) or
+// 1024 x 768 (progressive), 1.4 million grey pixels, in at most 0.4 s, so the
+// costliest file it takes loads no slower than the costliest Huffman-coded one.
+constexpr int kJpegFirstPassWork = 12;
+constexpr long long kMaxJpegArithmeticWork = 17000000;
+
 // Decodes the JPEG in data[0, size) whose frame header (read before) gave
 // width x height: rows top first, 3 channels, whatever its colour space (grey,
 // YCbCr, RGB, CMYK or YCCK). False with the reason in *why. `allRead` (when
 // given) is called once the decoder needs no more of the data, before the
 // pixels are made: a file of several scans is read whole first, so its bytes
-// and its pixels need not be held at once.
+// and its pixels need not be held at once. The work done is in the picture's
+// jpegBlocksDecoded and jpegArithmeticWork.
 bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int height, DecodedPicture* picture,
                 std::string* why, const std::function<void()>& allRead = {});

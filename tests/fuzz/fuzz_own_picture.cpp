@@ -3,7 +3,10 @@
 // PNG or BMP decoder): it ends in a reason or in pixels as large as the header
 // said. A crash, a stall (the fuzzer's timeout) or a blow-up of memory is a
 // finding too: tests/fuzz/own_picture.flags bounds each allocation, the
-// process's memory and the time an input may take.
+// process's memory and the time an input may take. So is a JPEG whose
+// decoding did more than its picture allows, which a small input shows as
+// well as a large one.
+#include "platform/JpegPicture.h"
 #include "ui/OwnPicture.h"
 #include "ui/PictureHeader.h"
 
@@ -29,6 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!CheckPictureHeader(data, size, maxSide, &header, &why) || picture.width != header.width ||
         picture.height != header.height || (picture.channels != 3 && picture.channels != 4) ||
         picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height * picture.channels)
+        __builtin_trap();
+    // No scan decodes more than ten blocks (the most an MCU holds) for each
+    // 8 x 8 pixels, nor are there more than kMaxJpegScans; an arithmetic-coded
+    // file stays within its bound on work.
+    const long long blocks = static_cast<long long>((header.width + 7) / 8) * ((header.height + 7) / 8);
+    if (picture.jpegBlocksDecoded > kMaxJpegScans * 10 * blocks ||
+        picture.jpegArithmeticWork > kMaxJpegArithmeticWork)
         __builtin_trap();
     return 0;
 }
