@@ -86,14 +86,12 @@ Bytes BmpRle8Stress(int runs)
     return fixture::BmpFile(2048, 2048, 8, 1, Bytes(1024, 0x40), stream);
 }
 
-// The largest square side whose arithmetic-coded work, at `work` a block of
-// each side (as kMaxJpegArithmeticWork counts it), the decoder still takes.
-int LargestArithmeticSide(long long work)
+// The most rows (whole blocks) of `width` whose arithmetic-coded work, at
+// `work` a block of each place (as kMaxJpegArithmeticWork counts it), the
+// decoder still takes.
+int ArithmeticHeightWithin(int width, long long work)
 {
-    int blocks = 1;
-    while (static_cast<long long>(blocks + 1) * (blocks + 1) * work <= kMaxJpegArithmeticWork)
-        ++blocks;
-    return blocks * 8;
+    return static_cast<int>(kMaxJpegArithmeticWork / (work * ((width + 7) / 8))) * 8;
 }
 
 } // namespace
@@ -134,8 +132,9 @@ int main(int argc, char** argv)
     // JPEG, arithmetic-coded: 2048 x 2048 noise at quality 100 in full colour
     // resolution (sequential YCbCr, CMYK, progressive) and the densest
     // progression within the scan limit, all past the work bound; the
-    // costliest files it takes (random coefficients: the largest sequential
-    // grey picture, padded to 64 MB, and the densest progression in colour).
+    // costliest files it takes (random coefficients: a sequential grey
+    // picture just wider than 1024, so its texture is 2048 wide, padded to
+    // 64 MB; the densest progression in colour).
     fixture::JpegSpec noise;
     noise.width = noise.height = 2048;
     noise.quality = 100;
@@ -153,11 +152,11 @@ int main(int argc, char** argv)
     noise.progressive = true;
     ok &= Write("jpeg_arithmetic_noise_progressive_2048.jpg", fixture::EncodeJpeg(noise, noiseSamples(3)));
     ok &= Write("jpeg_arithmetic_densest_2048.jpg", fixture::CostlyArithmeticJpeg(2048, 2048, 3, kMaxJpegScans));
-    const int greySide = LargestArithmeticSide(64 * kJpegFirstPassWork);
-    ok &= Write("jpeg_arithmetic_bound_grey_64mb.jpg", PadJpeg(fixture::CostlyArithmeticJpeg(greySide, greySide, 1)));
+    const int greyHeight = ArithmeticHeightWithin(1032, 64 * kJpegFirstPassWork);
+    ok &= Write("jpeg_arithmetic_bound_grey_64mb.jpg", PadJpeg(fixture::CostlyArithmeticJpeg(1032, greyHeight, 1)));
     // DC and three first passes, then refinements of 63 coefficients each.
-    const int densestSide = LargestArithmeticSide(3 * 64 * kJpegFirstPassWork + (kMaxJpegScans - 4) * 63);
-    ok &= Write("jpeg_arithmetic_bound_densest.jpg", fixture::CostlyArithmeticJpeg(densestSide, densestSide, 3, kMaxJpegScans));
+    const int densestHeight = ArithmeticHeightWithin(432, 3 * 64 * kJpegFirstPassWork + (kMaxJpegScans - 4) * 63);
+    ok &= Write("jpeg_arithmetic_bound_densest.jpg", fixture::CostlyArithmeticJpeg(432, densestHeight, 3, kMaxJpegScans));
     // PNG: 16-bit RGBA interlaced noise (the most data and passes a picture
     // has), alone and padded to 64 MB; 64 MB of one-byte IDAT chunks.
     const Bytes rgba16 = fixture::EncodePng(Noise(6, 16, true), 1u << 20, 1);

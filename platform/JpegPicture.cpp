@@ -122,7 +122,7 @@ void WatchScans(j_common_ptr common)
         scans->workAllowed += ScanBlocks(cinfo) * BlockWork(cinfo);
         if (scans->workAllowed > kMaxJpegArithmeticWork)
             Refuse(common, "arithmetic-coded JPEG of more work to decode than a picture is given "
-                           "(about a million pixels)");
+                           "(a colour photograph of more than about 800 x 600)");
     }
 }
 

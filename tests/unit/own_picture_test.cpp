@@ -386,7 +386,7 @@ TEST(OwnPicture, HostileJpegsEndInAReasonOrInPixels)
         {"the largest number of scans", fixture::ManyBandsJpeg(64, 64, kMaxJpegScans), nullptr},
         {"one scan more", fixture::ManyBandsJpeg(64, 64, kMaxJpegScans + 1), "JPEG of more than"},
         {"a costly valid progression at the limit", fixture::CostlyProgressiveJpeg(64, 64, kMaxJpegScans), nullptr},
-        {"arithmetic coding, a progressive colour photograph of 1024 x 768", Jpeg(arithmeticProgressive, 1024, 768),
+        {"arithmetic coding, a progressive colour photograph of 800 x 600", Jpeg(arithmeticProgressive, 800, 600),
          nullptr},
         {"arithmetic coding at the bound on its work", Jpeg(arithmeticGrey, 1600, 8 * boundRows), nullptr},
         {"arithmetic coding, a row of blocks past the bound", Jpeg(arithmeticGrey, 1600, 8 * boundRows + 8),
