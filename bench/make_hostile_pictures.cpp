@@ -94,6 +94,14 @@ Bytes BmpRle8Stress(int runs)
     return fixture::BmpFile(2048, 2048, 8, 1, Bytes(1024, 0x40), stream);
 }
 
+// The most rows (whole blocks) of `width` whose arithmetic-coded work, at
+// `work` a block of each place (as kMaxJpegArithmeticWork counts it), the
+// decoder still takes.
+int ArithmeticHeightWithin(int width, long long work)
+{
+    return static_cast<int>(kMaxJpegArithmeticWork / (work * ((width + 7) / 8))) * 8;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,6 +137,34 @@ int main(int argc, char** argv)
     photo.progressive = true;
     ok &= Write("jpeg_progressive_photo_2048.jpg",
                 fixture::EncodeJpeg(photo, fixture::PhotoSamples(2048, 2048, 3)));
+    // JPEG, arithmetic-coded: 2048 x 2048 noise at quality 100 in full colour
+    // resolution (sequential YCbCr, CMYK, progressive) and the densest
+    // progression within the scan limit, all past the work bound; the
+    // costliest files it takes (random coefficients: a sequential grey
+    // picture just wider than 1024, so its texture is 2048 wide, padded to
+    // 64 MB; the densest progression in colour).
+    fixture::JpegSpec noise;
+    noise.width = noise.height = 2048;
+    noise.quality = 100;
+    noise.fullChroma = true;
+    noise.arithmetic = true;
+    auto noiseSamples = [](int components) {
+        const std::vector<uint16_t> s = fixture::PatternSamples(std::size_t{2048} * 2048 * components, 8);
+        return Bytes(s.begin(), s.end());
+    };
+    ok &= Write("jpeg_arithmetic_noise_2048.jpg", fixture::EncodeJpeg(noise, noiseSamples(3)));
+    fixture::JpegSpec noiseCmyk = noise;
+    noiseCmyk.components = 4;
+    noiseCmyk.input = noiseCmyk.stored = JCS_CMYK;
+    ok &= Write("jpeg_arithmetic_noise_cmyk_2048.jpg", fixture::EncodeJpeg(noiseCmyk, noiseSamples(4)));
+    noise.progressive = true;
+    ok &= Write("jpeg_arithmetic_noise_progressive_2048.jpg", fixture::EncodeJpeg(noise, noiseSamples(3)));
+    ok &= Write("jpeg_arithmetic_densest_2048.jpg", fixture::CostlyArithmeticJpeg(2048, 2048, 3, kMaxJpegScans));
+    const int greyHeight = ArithmeticHeightWithin(1032, 64 * kJpegFirstPassWork);
+    ok &= Write("jpeg_arithmetic_bound_grey_64mb.jpg", PadJpeg(fixture::CostlyArithmeticJpeg(1032, greyHeight, 1)));
+    // DC and three first passes, then refinements of 63 coefficients each.
+    const int densestHeight = ArithmeticHeightWithin(432, 3 * 64 * kJpegFirstPassWork + (kMaxJpegScans - 4) * 63);
+    ok &= Write("jpeg_arithmetic_bound_densest.jpg", fixture::CostlyArithmeticJpeg(432, densestHeight, 3, kMaxJpegScans));
     // PNG: 16-bit RGBA interlaced noise (the most data and passes a picture
     // has), alone and padded to 64 MB; 64 MB of one-byte IDAT chunks.
     const Bytes rgba16 = fixture::EncodePng(Noise(6, 16, true), 1u << 20, 1);

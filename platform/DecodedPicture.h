@@ -13,4 +13,9 @@ struct DecodedPicture {
     // after a refusal): PNG image data handed to libpng once the last row was
     // out.
     std::size_t pngDataPastLastRow = 0;
+    // A JPEG's entropy decoding, counted as the decoder finished it: blocks
+    // over all scans, and of an arithmetic-coded file the work (weighted as
+    // kMaxJpegArithmeticWork bounds it).
+    long long jpegBlocksDecoded = 0;
+    long long jpegArithmeticWork = 0;
 };

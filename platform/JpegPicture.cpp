@@ -48,31 +48,81 @@ void Warn(j_common_ptr cinfo, int level)
 struct JpegScans {
     jpeg_progress_mgr pub;
     int scan;
-    unsigned components; // of a sequential file, coded so far
+    unsigned components;     // of a sequential file, coded so far
+    long long workAllowed;   // arithmetic: of the scans begun, from their headers
+    // The current scan's entropy decoding as the decoder finishes its rows.
+    JDIMENSION rowsCounted;
+    long long scanBlocksCounted;
+    long long blocksDecoded; // over all scans
+    long long arithmeticWork;
 };
 
+long long ScanBlocks(j_decompress_ptr cinfo)
+{
+    return static_cast<long long>(cinfo->MCUs_per_row) * cinfo->MCU_rows_in_scan * cinfo->blocks_in_MCU;
+}
+
+// What decoding a block of the current scan weighs (see kMaxJpegArithmeticWork).
+long long BlockWork(j_decompress_ptr cinfo)
+{
+    if (!cinfo->progressive_mode)
+        return 64 * kJpegFirstPassWork;
+    const long long band = cinfo->Se - cinfo->Ss + 1;
+    return cinfo->Ah == 0 ? band * kJpegFirstPassWork : band;
+}
+
+// Counts the rows of the current scan the decoder has finished since the last
+// count: it is called before each step and once at the end, and a scan is
+// decoded to its last row before the next one begins.
+void CountDecoded(j_decompress_ptr cinfo, JpegScans* scans)
+{
+    if (scans->scan == 0 || cinfo->input_iMCU_row <= scans->rowsCounted)
+        return;
+    scans->rowsCounted = cinfo->input_iMCU_row;
+    long long rowBlocks = static_cast<long long>(cinfo->MCUs_per_row) * cinfo->blocks_in_MCU;
+    if (cinfo->comps_in_scan == 1)
+        rowBlocks *= cinfo->cur_comp_info[0]->v_samp_factor;
+    const long long rows = scans->rowsCounted;
+    const long long done = rows * rowBlocks < ScanBlocks(cinfo) ? rows * rowBlocks : ScanBlocks(cinfo);
+    const long long blocks = done - scans->scanBlocksCounted;
+    scans->scanBlocksCounted = done;
+    scans->blocksDecoded += blocks;
+    if (cinfo->arith_code)
+        scans->arithmeticWork += blocks * BlockWork(cinfo);
+}
+
 // Called before each step of reading a file of several scans, all of which
-// are read before the first row comes out: each new scan is checked before
-// its data is decoded.
+// are read before the first row comes out (or before each row of a file of
+// one scan): each new scan is checked before its data is decoded.
 void WatchScans(j_common_ptr common)
 {
     auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
     auto* scans = reinterpret_cast<JpegScans*>(cinfo->progress);
-    if (cinfo->input_scan_number == scans->scan)
+    if (cinfo->input_scan_number == scans->scan) {
+        CountDecoded(cinfo, scans);
         return;
+    }
     scans->scan = cinfo->input_scan_number;
+    scans->rowsCounted = 0;
+    scans->scanBlocksCounted = 0;
     if (scans->scan > kMaxJpegScans) {
         char reason[64];
         std::snprintf(reason, sizeof reason, "JPEG of more than %d scans", kMaxJpegScans);
         Refuse(common, reason);
     }
-    if (cinfo->progressive_mode)
-        return;
-    for (int i = 0; i < cinfo->comps_in_scan; ++i) {
-        const unsigned bit = 1u << cinfo->cur_comp_info[i]->component_index;
-        if (scans->components & bit)
-            Refuse(common, "JPEG coding a component twice");
-        scans->components |= bit;
+    if (!cinfo->progressive_mode) {
+        for (int i = 0; i < cinfo->comps_in_scan; ++i) {
+            const unsigned bit = 1u << cinfo->cur_comp_info[i]->component_index;
+            if (scans->components & bit)
+                Refuse(common, "JPEG coding a component twice");
+            scans->components |= bit;
+        }
+    }
+    if (cinfo->arith_code) {
+        scans->workAllowed += ScanBlocks(cinfo) * BlockWork(cinfo);
+        if (scans->workAllowed > kMaxJpegArithmeticWork)
+            Refuse(common, "arithmetic-coded JPEG of more work to decode than a picture is given "
+                           "(a colour photograph of more than about 800 x 600)");
     }
 }
 
@@ -106,6 +156,9 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int heig
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&cinfo);
         *picture = DecodedPicture();
+        // The work done before the refusal is reported too.
+        picture->jpegBlocksDecoded = scans.blocksDecoded;
+        picture->jpegArithmeticWork = scans.arithmeticWork;
         *why = errors.reason;
         return false;
     }
@@ -142,8 +195,11 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int heig
         if (cmyk)
             CmykRowToRgb(cmykRow.data(), width, rgb);
     }
+    CountDecoded(&cinfo, &scans);
     // What follows the last row (trailing markers, junk) is not needed.
     jpeg_destroy_decompress(&cinfo);
+    picture->jpegBlocksDecoded = scans.blocksDecoded;
+    picture->jpegArithmeticWork = scans.arithmeticWork;
     picture->width = width;
     picture->height = height;
     picture->channels = 3;

@@ -28,11 +28,29 @@ constexpr int kMaxJpegScans = 32;
 // check bounds.
 constexpr long kMaxJpegDecoderBytes = 28L << 20;
 
+// Arithmetic coding takes up to twenty times as long to decode as Huffman
+// coding, and neither bound above holds it: a 2048 x 2048 picture takes 1.7
+// to 4.7 s; nor does the size of its data (1.6 MB of it took 2 s). So the work
+// of an arithmetic-coded file is bounded before each scan is decoded, counted
+// from the scans' headers (the same for the same file on every machine): each
+// scan's blocks times the coefficients it codes in each, a coefficient coded
+// for the first time (all 64 of a sequential scan, the band of a progressive
+// first pass) counting kJpegFirstPassWork, one refined by a further bit 1. So
+// weighted, the costliest content (random coefficients of up to 15 bits, as
+// first passes or refinements) decodes at about 23 ns a unit here. The bound
+// takes a colour photograph of 800 x 600 (4:2:0, sequential or progressive)
+// and a million grey pixels, decoded in at most 0.3 s: the costliest file it
+// takes (whose texture is 2048 x 1024, the largest a million pixels can need)
+// loads in 0.7 times the CPU time of the costliest Huffman-coded one.
+constexpr int kJpegFirstPassWork = 12;
+constexpr long long kMaxJpegArithmeticWork = 12000000;
+
 // Decodes the JPEG in data[0, size) whose frame header (read before) gave
 // width x height: rows top first, 3 channels, whatever its colour space (grey,
 // YCbCr, RGB, CMYK or YCCK). False with the reason in *why. `allRead` (when
 // given) is called once the decoder needs no more of the data, before the
 // pixels are made: a file of several scans is read whole first, so its bytes
-// and its pixels need not be held at once.
+// and its pixels need not be held at once. The work done is in the picture's
+// jpegBlocksDecoded and jpegArithmeticWork.
 bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int height, DecodedPicture* picture,
                 std::string* why, const std::function<void()>& allRead = {});

@@ -5,6 +5,8 @@
 #include "platform/PngPicture.h"
 #include "ui/PictureHeader.h"
 
+#include <utility>
+
 bool DecodeOwnPicture(std::vector<unsigned char>* bytes, int maxSide, DecodedPicture* picture, std::string* why)
 {
     *picture = DecodedPicture();
@@ -23,9 +25,12 @@ bool DecodeOwnPicture(std::vector<unsigned char>* bytes, int maxSide, DecodedPic
     }
     handBack();
     if (!decoded) {
-        const std::size_t pngDataPastLastRow = picture->pngDataPastLastRow;
-        *picture = DecodedPicture();
-        picture->pngDataPastLastRow = pngDataPastLastRow;
+        // The pixels go; what the decode took stays, for the fuzz target.
+        DecodedPicture refused;
+        refused.pngDataPastLastRow = picture->pngDataPastLastRow;
+        refused.jpegBlocksDecoded = picture->jpegBlocksDecoded;
+        refused.jpegArithmeticWork = picture->jpegArithmeticWork;
+        *picture = std::move(refused);
         if (why->empty())
             *why = "the picture cannot be decoded";
         return false;

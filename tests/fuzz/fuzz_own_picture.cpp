@@ -3,9 +3,11 @@
 // PNG or BMP decoder): it ends in a reason or in pixels as large as the header
 // said. A crash, a stall (the fuzzer's timeout) or a blow-up of memory is a
 // finding too: tests/fuzz/own_picture.flags bounds each allocation, the
-// process's memory and the time an input may take; and so is a PNG whose
-// image data libpng is handed after the last row out of proportion to the
-// picture, which at the fuzzer's input sizes takes no time.
+// process's memory and the time an input may take. So is a decode whose work
+// is out of proportion to its picture, which a small input shows as well as a
+// large one: PNG image data handed to libpng after the last row, or JPEG
+// decoding past what its picture allows.
+#include "platform/JpegPicture.h"
 #include "ui/OwnPicture.h"
 #include "ui/PictureHeader.h"
 
@@ -20,16 +22,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool ok = DecodeOwnPicture(&bytes, maxSide, &picture, &why);
     if (!bytes.empty())
         __builtin_trap();
-    // A PNG decode's work ends with its picture: image data handed to libpng
-    // after the last row may not pass the picture's raw size (8 bytes a pixel
-    // at most, a filter byte a row of each pass), whatever the stream holds.
+    // A decode's work ends with its picture, also when it is refused. PNG:
+    // image data handed to libpng after the last row may not pass the
+    // picture's raw size (8 bytes a pixel at most, a filter byte a row of each
+    // pass), whatever the stream holds. JPEG: no scan decodes more than ten
+    // blocks (the most an MCU holds) for each 8 x 8 pixels, nor are there
+    // more than kMaxJpegScans; an arithmetic-coded file stays within its
+    // bound on work.
     {
-        PictureHeader png;
+        PictureHeader header;
         std::string ignored;
-        const uint64_t raw = CheckPictureHeader(data, size, maxSide, &png, &ignored)
-                                 ? uint64_t{8} * png.width * png.height + uint64_t{7} * png.height
-                                 : 0;
-        if (picture.pngDataPastLastRow > raw)
+        const bool known = CheckPictureHeader(data, size, maxSide, &header, &ignored);
+        const uint64_t raw = known ? uint64_t{8} * header.width * header.height + uint64_t{7} * header.height : 0;
+        const long long blocks =
+            known ? static_cast<long long>((header.width + 7) / 8) * ((header.height + 7) / 8) : 0;
+        if (picture.pngDataPastLastRow > raw || picture.jpegBlocksDecoded > kMaxJpegScans * 10 * blocks ||
+            picture.jpegArithmeticWork > kMaxJpegArithmeticWork)
             __builtin_trap();
     }
     if (ok != why.empty())

@@ -335,6 +335,21 @@ TEST(OwnPicture, HostileJpegsEndInAReasonOrInPixels)
             twelveBit[i + 4] = 12; // sample precision
             break;
         }
+    // Arithmetic coding is taken up to the bound on its work, counted from
+    // its scans' headers (64 x kJpegFirstPassWork a block of one sequential
+    // scan): grey of 200 blocks a row, as many rows as the bound takes, then
+    // one row more; libjpeg's progression of grey weighs 895 a block, 832
+    // before its last scan, which alone takes it past the bound.
+    fixture::JpegSpec arithmeticGrey;
+    arithmeticGrey.components = 1;
+    arithmeticGrey.input = arithmeticGrey.stored = JCS_GRAYSCALE;
+    arithmeticGrey.arithmetic = true;
+    const int boundRows = static_cast<int>(kMaxJpegArithmeticWork / (64 * kJpegFirstPassWork * 200));
+    fixture::JpegSpec arithmeticGreyProgressive = arithmeticGrey;
+    arithmeticGreyProgressive.progressive = true;
+    const int lastScanRows = static_cast<int>(kMaxJpegArithmeticWork / (832 * 200));
+    fixture::JpegSpec arithmeticProgressive = progressive;
+    arithmeticProgressive.arithmetic = true;
     Bytes lossless = photo;
     for (std::size_t i = 2; i + 1 < lossless.size(); ++i)
         if (lossless[i] == 0xFF && lossless[i + 1] == 0xC0) {
@@ -371,6 +386,13 @@ TEST(OwnPicture, HostileJpegsEndInAReasonOrInPixels)
         {"the largest number of scans", fixture::ManyBandsJpeg(64, 64, kMaxJpegScans), nullptr},
         {"one scan more", fixture::ManyBandsJpeg(64, 64, kMaxJpegScans + 1), "JPEG of more than"},
         {"a costly valid progression at the limit", fixture::CostlyProgressiveJpeg(64, 64, kMaxJpegScans), nullptr},
+        {"arithmetic coding, a progressive colour photograph of 800 x 600", Jpeg(arithmeticProgressive, 800, 600),
+         nullptr},
+        {"arithmetic coding at the bound on its work", Jpeg(arithmeticGrey, 1600, 8 * boundRows), nullptr},
+        {"arithmetic coding, a row of blocks past the bound", Jpeg(arithmeticGrey, 1600, 8 * boundRows + 8),
+         "arithmetic-coded JPEG"},
+        {"arithmetic coding past the bound with its last scan", Jpeg(arithmeticGreyProgressive, 1600, 8 * lastScanRows),
+         "arithmetic-coded JPEG"},
         {"frame header past its segment", Bytes{0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0, 8, 0, 8, 3, 1, 0x11, 0, 2, 0x11},
          ""},
     });
