@@ -169,7 +169,10 @@ inline std::vector<unsigned char> PngSignatureAndHeader(uint32_t width, uint32_t
 }
 
 // A whole PNG file; the image data in IDAT chunks of at most idatBytes.
-inline std::vector<unsigned char> EncodePng(const PngSpec& spec, std::size_t idatBytes = 8192, int level = 6)
+// The PNG of `spec` around the zlib stream `z` of its image data, in IDAT
+// chunks of `idatBytes`.
+inline std::vector<unsigned char> PngAroundStream(const PngSpec& spec, const std::vector<unsigned char>& z,
+                                                  std::size_t idatBytes)
 {
     std::vector<unsigned char> out =
         PngSignatureAndHeader(spec.width, spec.height, spec.depth, spec.colourType, spec.interlaced);
@@ -179,7 +182,7 @@ inline std::vector<unsigned char> EncodePng(const PngSpec& spec, std::size_t ida
         PngChunk(out, "PLTE", spec.palette);
     if (!spec.transparency.empty())
         PngChunk(out, "tRNS", spec.transparency);
-    const std::vector<unsigned char> z = Deflate(PngImageData(spec), level);
+    out.reserve(out.size() + z.size() + z.size() / idatBytes * 12 + 24);
     for (std::size_t at = 0; at < z.size(); at += idatBytes)
         PngChunk(out, "IDAT",
                  std::vector<unsigned char>(z.begin() + static_cast<std::ptrdiff_t>(at),
@@ -187,6 +190,35 @@ inline std::vector<unsigned char> EncodePng(const PngSpec& spec, std::size_t ida
     PngChunk(out, "IEND", {});
     return out;
 }
+
+inline std::vector<unsigned char> EncodePng(const PngSpec& spec, std::size_t idatBytes = 8192, int level = 6)
+{
+    return PngAroundStream(spec, Deflate(PngImageData(spec), level), idatBytes);
+}
+
+// Bits of a deflate stream appended to `z`, least significant first.
+struct DeflateBits {
+    std::vector<unsigned char>& z;
+    unsigned pending = 0;
+    int used = 0;
+    void Put(unsigned value, int bits)
+    {
+        pending |= value << used;
+        for (used += bits; used >= 8; used -= 8, pending >>= 8)
+            z.push_back(static_cast<unsigned char>(pending));
+    }
+    // Huffman codes go first bit first.
+    void Code(unsigned value, int bits)
+    {
+        for (int i = bits - 1; i >= 0; --i)
+            Put((value >> i) & 1, 1);
+    }
+    void ToByte()
+    {
+        if (used > 0)
+            Put(0, 8 - used);
+    }
+};
 
 // Samples of a fixed pseudo-random pattern below 2^depth.
 inline std::vector<uint16_t> PatternSamples(std::size_t count, int depth, uint32_t seed = 1)
@@ -219,13 +251,8 @@ inline std::vector<unsigned char> PngStreamPastTheRows(const PngSpec& spec, std:
     deflate(&zs, Z_SYNC_FLUSH);
     z.resize(z.size() - zs.avail_out);
     deflateEnd(&zs);
-    unsigned pending = 0;
-    int used = 0;
-    auto put = [&z, &pending, &used](unsigned value, int bits) {
-        pending |= value << used;
-        for (used += bits; used >= 8; used -= 8, pending >>= 8)
-            z.push_back(static_cast<unsigned char>(pending));
-    };
+    DeflateBits bits{z};
+    auto put = [&bits](unsigned value, int n) { bits.Put(value, n); };
     // Dynamic block: literal/length codes 256 (the end) and 285 (length
     // 258) of one bit each, distance code 0 (distance 1) of one bit; their
     // lengths sent with code-length codes 1 (one bit), 17 and 18 (two bits).
@@ -253,8 +280,7 @@ inline std::vector<unsigned char> PngStreamPastTheRows(const PngSpec& spec, std:
     z.insert(z.end(), matchBytes, z.back());
     if (ended) {
         put(0, 1);
-        if (used > 0)
-            put(0, 8 - used);
+        bits.ToByte();
         // The Adler-32 of the rows and of the last byte repeated as often as
         // the matches copied it.
         const uint64_t copies = (8 + 4 * static_cast<uint64_t>(matchBytes)) * 258;
@@ -268,23 +294,10 @@ inline std::vector<unsigned char> PngStreamPastTheRows(const PngSpec& spec, std:
         }
         PutBe32(z, static_cast<uint32_t>(adler32_combine64(adler32(1, raw.data(), static_cast<uInt>(raw.size())),
                                                            repeated, static_cast<z_off64_t>(copies))));
-    } else if (used > 0) {
-        put(0, 8 - used);
+    } else {
+        bits.ToByte();
     }
-    std::vector<unsigned char> out =
-        PngSignatureAndHeader(spec.width, spec.height, spec.depth, spec.colourType, spec.interlaced);
-    if (!spec.palette.empty())
-        PngChunk(out, "PLTE", spec.palette);
-    if (!spec.transparency.empty())
-        PngChunk(out, "tRNS", spec.transparency);
-    const std::size_t idatBytes = 65536;
-    out.reserve(out.size() + z.size() + z.size() / idatBytes * 12 + 24);
-    for (std::size_t at = 0; at < z.size(); at += idatBytes)
-        PngChunk(out, "IDAT",
-                 std::vector<unsigned char>(z.begin() + static_cast<std::ptrdiff_t>(at),
-                                            z.begin() + static_cast<std::ptrdiff_t>(std::min(z.size(), at + idatBytes))));
-    PngChunk(out, "IEND", {});
-    return out;
+    return PngAroundStream(spec, z, 65536);
 }
 
 // The picture `spec` whose zlib stream opens with `blocks` empty dynamic
@@ -294,17 +307,9 @@ inline std::vector<unsigned char> PngEmptyBlocksBeforeTheRows(const PngSpec& spe
 {
     const std::vector<unsigned char> raw = PngImageData(spec);
     std::vector<unsigned char> z = {0x78, 0x01};
-    unsigned pending = 0;
-    int used = 0;
-    auto put = [&z, &pending, &used](unsigned value, int bits) {
-        pending |= value << used;
-        for (used += bits; used >= 8; used -= 8, pending >>= 8)
-            z.push_back(static_cast<unsigned char>(pending));
-    };
-    auto code = [&put](unsigned value, int bits) { // Huffman codes go first bit first
-        for (int i = bits - 1; i >= 0; --i)
-            put((value >> i) & 1, 1);
-    };
+    DeflateBits bits{z};
+    auto put = [&bits](unsigned value, int n) { bits.Put(value, n); };
+    auto code = [&bits](unsigned value, int n) { bits.Code(value, n); };
     for (std::size_t b = 0; b < blocks; ++b) {
         put(0, 1);
         put(2, 2);
@@ -325,8 +330,7 @@ inline std::vector<unsigned char> PngEmptyBlocksBeforeTheRows(const PngSpec& spe
         const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
         put(at + n == raw.size() ? 1 : 0, 1);
         put(0, 2);
-        if (used > 0)
-            put(0, 8 - used);
+        bits.ToByte();
         z.insert(z.end(), {static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8),
                            static_cast<unsigned char>(~n), static_cast<unsigned char>(~n >> 8)});
         z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
@@ -335,19 +339,7 @@ inline std::vector<unsigned char> PngEmptyBlocksBeforeTheRows(const PngSpec& spe
             break;
     }
     PutBe32(z, static_cast<uint32_t>(adler32(1, raw.data(), static_cast<uInt>(raw.size()))));
-    std::vector<unsigned char> out =
-        PngSignatureAndHeader(spec.width, spec.height, spec.depth, spec.colourType, spec.interlaced);
-    if (!spec.palette.empty())
-        PngChunk(out, "PLTE", spec.palette);
-    if (!spec.transparency.empty())
-        PngChunk(out, "tRNS", spec.transparency);
-    const std::size_t idatBytes = 65536;
-    for (std::size_t at = 0; at < z.size(); at += idatBytes)
-        PngChunk(out, "IDAT",
-                 std::vector<unsigned char>(z.begin() + static_cast<std::ptrdiff_t>(at),
-                                            z.begin() + static_cast<std::ptrdiff_t>(std::min(z.size(), at + idatBytes))));
-    PngChunk(out, "IEND", {});
-    return out;
+    return PngAroundStream(spec, z, 65536);
 }
 
 // ---- JPEG -------------------------------------------------------------------
