@@ -88,6 +88,16 @@ inline std::string ReadText(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// `line` `times` over, as a flood of lines in a file.
+inline std::string RepeatText(const std::string& line, std::size_t times)
+{
+    std::string out;
+    out.reserve(line.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += line;
+    return out;
+}
+
 inline void WriteText(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;

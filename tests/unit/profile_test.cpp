@@ -106,13 +106,6 @@ TEST_F(ProfileFile, ValuesArriveThroughA128CharacterBuffer)
 // save changes only the lines it sets, at either end of the flood.
 TEST_F(ProfileFile, AFloodOfSectionsOrKeysIsReadAndASaveKeepsEveryLine)
 {
-    const auto repeat = [](const std::string& line, std::size_t times) {
-        std::string out;
-        out.reserve(line.size() * times);
-        for (std::size_t i = 0; i < times; ++i)
-            out += line;
-        return out;
-    };
     const std::size_t kLines = 4'000'000;
     struct Read {
         const char* section;
@@ -127,12 +120,12 @@ TEST_F(ProfileFile, AFloodOfSectionsOrKeysIsReadAndASaveKeepsEveryLine)
         std::string headAfter, tailAfter; // the file after it: headAfter + flood + tailAfter
     } cases[] = {
         {"one-line sections",
-         "[S]\rK=first\r", repeat("[x]\r", kLines), "[S]\rK=late\r[T]\rK=real\r",
+         "[S]\rK=first\r", fixture::RepeatText("[x]\r", kLines), "[S]\rK=late\r[T]\rK=real\r",
          {{"S", "K", "first"}, {"T", "k", "real"}, {"x", "K", "<default>"}},
          {{"S", "K", "new"}, {"T", "Added", "1"}, {"U", "K", "u"}},
          "[S]\rK=new\r", "[S]\rK=late\r[T]\rK=real\rAdded=1\r[U]\rK=u\r"},
         {"keys in one section",
-         "[Aquarium Settings]\nk=first\n", repeat("k=1\n", kLines), "QIPAONUM=7\n[T]\nK=real",
+         "[Aquarium Settings]\nk=first\n", fixture::RepeatText("k=1\n", kLines), "QIPAONUM=7\n[T]\nK=real",
          {{"aquarium settings", "K", "first"}, {"Aquarium Settings", "qipaonum", "7"}, {"T", "K", "real"},
           {"Aquarium Settings", "Fish0", "<default>"}},
          {{"Aquarium Settings", "QIPAONUM", "8"}, {"Aquarium Settings", "K", "2"}, {"T", "Added", "1"}},

@@ -249,21 +249,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsHostileValue, ::testing::ValuesIn(kHosti
 // other byte.
 TEST_F(SettingsStore, AFloodBeforeTheSettingsIsReadAndTheWriteBackKeepsIt)
 {
-    const auto repeat = [](const std::string& line, std::size_t times) {
-        std::string out;
-        out.reserve(line.size() * times);
-        for (std::size_t i = 0; i < times; ++i)
-            out += line;
-        return out;
-    };
     const std::string settings = CompleteFile({{"QIPAONUM", "7"}, {"Fish4", ""}});
     const std::string header = "[Aquarium Settings]\n";
     const struct {
         const char* name;
         std::string file;
     } cases[] = {
-        {"one-line sections", repeat("[s]\n", 4'000'000) + settings},
-        {"keys in the aquarium section", header + repeat("k=1\n", 4'000'000) + settings.substr(header.size())},
+        {"one-line sections", fixture::RepeatText("[s]\n", 4'000'000) + settings},
+        {"keys in the aquarium section", header + fixture::RepeatText("k=1\n", 4'000'000) + settings.substr(header.size())},
     };
     CrtSrand(1);
     const std::string draw = std::to_string(CrtRand() % 2);
