@@ -287,7 +287,7 @@ inline std::vector<unsigned char> PngStreamPastTheRows(const PngSpec& spec, std:
         const uLong one = adler32(1, &raw.back(), 1);
         uLong repeated = 1;
         for (int bit = 63; bit >= 0; --bit) {
-            const uint64_t done = copies >> (bit + 1);
+            const uint64_t done = bit == 63 ? 0 : copies >> (bit + 1); // bytes repeated so far
             repeated = adler32_combine64(repeated, repeated, static_cast<z_off64_t>(done));
             if ((copies >> bit) & 1)
                 repeated = adler32_combine64(repeated, one, 1);
