@@ -63,29 +63,23 @@ bool CheckChunks(const unsigned char* d, std::size_t size, std::string* why)
 // stream of more than the picture accounts for is refused: a block a row
 // and one more for each row's flush, and one for every KB (encoders write
 // blocks of many KB).
-bool CheckBlocks(const unsigned char* d, std::string* why)
+bool CheckBlocks(const unsigned char* d, uint32_t width, uint32_t height, std::string* why)
 {
-    if (Be32(d + 8) != 13 || std::memcmp(d + 12, "IHDR", 4) != 0)
+    if (Be32(d + 8) != 13)
         return true; // libpng refuses it
-    const uint64_t width = Be32(d + 16);
-    const uint64_t height = Be32(d + 20);
     const int depth = d[24];
     const int colourType = d[25];
     const int channels = colourType == 0 || colourType == 3 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
     if (depth < 1 || depth > 16 || (colourType != 0 && colourType != 2 && colourType != 3 && colourType != 4 &&
                                     colourType != 6))
-        return true;
+        return true; // libpng refuses it
     const uint64_t bits = static_cast<uint64_t>(depth * channels);
-    static const int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    static const int kWhole[1][4] = {{0, 0, 1, 1}};
     const bool interlaced = d[28] == 1;
     uint64_t raw = 0;
     uint64_t rows = 0;
-    for (int p = 0; p < (interlaced ? 7 : 1); ++p) {
-        const int* pass = interlaced ? kPasses[p] : kWhole[0];
-        const uint64_t w = width > static_cast<uint64_t>(pass[0]) ? (width - pass[0] + pass[2] - 1) / pass[2] : 0;
-        const uint64_t h = height > static_cast<uint64_t>(pass[1]) ? (height - pass[1] + pass[3] - 1) / pass[3] : 0;
+    for (int pass = 0; pass < (interlaced ? 7 : 1); ++pass) {
+        const uint64_t w = interlaced ? PNG_PASS_COLS(uint64_t{width}, pass) : width;
+        const uint64_t h = interlaced ? PNG_PASS_ROWS(uint64_t{height}, pass) : height;
         if (w > 0) {
             raw += h * (1 + (w * bits + 7) / 8);
             rows += h;
@@ -218,7 +212,8 @@ bool DecodePng(const unsigned char* data, std::size_t size, int width, int heigh
                std::string* why)
 {
     *picture = DecodedPicture();
-    if (!CheckChunks(data, size, why) || !CheckBlocks(data, why))
+    if (!CheckChunks(data, size, why) ||
+        !CheckBlocks(data, static_cast<uint32_t>(width), static_cast<uint32_t>(height), why))
         return false;
     // Everything the jump back from libpng passes over is made before the
     // jump point and holds no destructor to skip.
