@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <wx/dc.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
@@ -37,13 +36,35 @@ bool IsOn(const std::string& text)
     return ProfileToInt(text) == 1;
 }
 
-// The processor time of the calling thread: what opening costs the window,
-// whatever else the machine runs.
-std::int64_t ThreadCpuNs()
+// The name without what never changes the file it names: repeated slashes
+// and "." components.
+std::string PlainPath(const std::string& path)
 {
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    std::string plain;
+    plain.reserve(path.size());
+    for (std::size_t at = 0; at < path.size();) {
+        if (path[at] == '/') {
+            if (plain.empty() || plain.back() != '/')
+                plain += '/';
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        if (end - at != 1 || path[at] != '.')
+            plain.append(path, at, end - at);
+        at = end;
+    }
+    return plain.empty() ? path : plain;
+}
+
+// What a refusal is remembered by: the file as it was, or the name that
+// could not be looked up.
+std::string RefusedKey(const std::string& path, const FileIdentity& file)
+{
+    if (file.error != 0)
+        return "name " + std::to_string(file.error) + " " + PlainPath(path);
+    return "file " + std::to_string(file.device) + " " + std::to_string(file.inode) + " " +
+           std::to_string(file.size) + " " + std::to_string(file.modifiedNs) + " " + std::to_string(file.changedNs);
 }
 
 } // namespace
@@ -422,25 +443,23 @@ void CMusicSettingsDlg::ContinueSearch()
 {
     // The rows are outside input: a file that cannot be played is reported
     // and passed over for the next row, until one opens or every row of the
-    // pass has been looked at. A refused row is remembered with its file and
-    // passed over without opening while both stay as they were, so a list of
-    // refused rows costs a look-up per row, not a check of its file.
-    const std::int64_t start = ThreadCpuNs();
+    // pass has been looked at. A refused file is remembered as it was and
+    // passed over without opening while it stays so, whatever name a row
+    // gives it; a list of refused rows costs a look-up per row, which counts
+    // toward the tick's share too.
+    int looks = 0;
     int opens = 0;
-    bool spent = false; // nothing more is opened before the next tick
     while (m_searchLeft > 0) {
+        if (looks == kMusicLooksPerTick || opens == kMusicOpensPerTick)
+            return; // the next tick goes on
         const int row = m_searchRow;
         const std::string& path = m_tracks[row];
-        const auto refused = m_refused.find(path);
-        if (refused == m_refused.end() && spent)
-            return;
         const FileIdentity file = IdentifyFile(path);
-        const bool unchanged = refused != m_refused.end() && refused->second == file;
-        if (!unchanged && spent)
-            return;
+        ++looks;
         m_searchRow = (row + 1) % m_trackCount;
         --m_searchLeft;
-        if (unchanged)
+        std::string refused = RefusedKey(path, file);
+        if (m_refused.count(refused))
             continue;
         ++opens;
         m_currentTrack = row;
@@ -450,10 +469,13 @@ void CMusicSettingsDlg::ContinueSearch()
             m_searchLeft = 0;
             break;
         }
-        m_refused[path] = file;
-        if (m_reported.insert(path).second)
+        m_refused.insert(std::move(refused));
+        const bool newName = m_reported.insert("name " + PlainPath(path)).second;
+        const bool newFile =
+            file.error != 0 ||
+            m_reported.insert("file " + std::to_string(file.device) + " " + std::to_string(file.inode)).second;
+        if (newName && newFile)
             std::fprintf(stderr, "tidelume: cannot play \"%s\": %s\n", path.c_str(), m_player.LastError().c_str());
-        spent = opens == kMusicOpensPerTick || ThreadCpuNs() - start >= kMusicOpenCpuMsPerTick * 1000000LL;
     }
     const bool play = m_searchPlays;
     m_searchPlays = false;

@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -50,14 +49,15 @@ constexpr int kMaxMusicTracks = 1000;
 // Each row is a full file path; it is read whole (up to a path's length) so
 // a long name is never cut inside a character.
 constexpr std::size_t kMusicPathBufferSize = 4096;
-// Rows opened by one look for a row that plays (a start, a track's end, one
-// tick of the timer): opening reads and checks the file's head, so a long
-// list of files that are refused is gone through a few rows per tick, never
-// all at once before the tank's first frame. Once the look has used this much
-// of the thread's processor time it opens no further row until the next tick:
-// a decoder that works long over a file leaves the frames their time.
+// Rows looked at by one look for a row that plays (a start, a track's end,
+// one tick of the timer): each row's file is looked up, which resolves its
+// path, and a row not refused before is opened, which reads and checks the
+// file's head. A long list, or one of paths that are slow to resolve, is gone
+// through a few rows per tick, never all at once before the tank's first
+// frame or at a track's end. The bounds are counts, so a list is gone
+// through alike on every machine.
+constexpr int kMusicLooksPerTick = 16;
 constexpr int kMusicOpensPerTick = 4;
-constexpr int kMusicOpenCpuMsPerTick = 10;
 
 // The row the play list draws highlighted, -1 for none.
 extern int g_highlightRow;
@@ -114,7 +114,7 @@ public:
     // the list is full or the settings file could not hold the name.
     bool AddMusicFile(const std::string& path);
     // Chooses the next row and opens it or, when it is refused, the rows
-    // after it: each row once at most, kMusicOpensPerTick of them now and the
+    // after it: each row once at most, a tick's share of them now and the
     // rest on the next ticks while the list plays (IsSearching).
     void PlayNext();
     // Plays the open row; while the rows are still being looked at, the list
@@ -165,10 +165,12 @@ private:
     int m_searchRow = 0;
     int m_searchLeft = 0;
     bool m_searchPlays = false;
-    // Rows the player refused, by path, with the file as it was: not opened
-    // again until the list is edited or the file changes.
-    std::unordered_map<std::string, FileIdentity> m_refused;
-    // Paths whose refusal has been written on stderr: one line per file for
-    // the program's run.
+    // Files the player refused, each as it was (its identity or, for a name
+    // that could not be looked up, the name and the error): passed over
+    // without opening until the list is edited or the file changes.
+    std::unordered_set<std::string> m_refused;
+    // Files whose refusal has been written on stderr, by identity and by
+    // name: one line per file for the program's run, however its path is
+    // spelled and however often it changes.
     std::unordered_set<std::string> m_reported;
 };

@@ -27,8 +27,6 @@ namespace {
 // What the stand-in device has been told, and what the test makes it report.
 struct FakeDevice {
     std::set<std::string> playable;
-    // Files whose opening takes more processor time than a tick's share.
-    std::set<std::string> slow;
     std::vector<std::string> opened;
     bool open = false;
     bool playing = false;
@@ -43,15 +41,6 @@ public:
     explicit CFakeStream(FakeDevice* device) : m_device(device) {}
     bool Open(const std::string& path, std::string* why) override
     {
-        if (m_device->slow.count(path)) {
-            const auto cpuMs = [] {
-                timespec t {};
-                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-                return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-            };
-            for (const double start = cpuMs(); cpuMs() - start <= kMusicOpenCpuMsPerTick;) {
-            }
-        }
         m_device->opened.push_back(path);
         m_device->open = m_device->playable.count(path) != 0;
         m_device->playing = m_device->ended = false;
@@ -279,11 +268,12 @@ TEST_F(MusicPlayList, ARefusedRowWaitsForItsFileOrTheListToChange)
     }
 }
 
-// Lists of 1,000 rows and lists whose playable part is short: a start opens
-// a few rows, so the tank's first frame does not wait for the list; each tick
-// opens a few more, each row at most once per pass; a refused file is opened
-// and reported once; once a track plays, its end costs one open, not a walk
-// through the refused rows; a pass with nothing playable ends the playing.
+// Lists of 1,000 rows and lists whose playable part is short: a start looks
+// at a few rows and opens fewer, so the tank's first frame does not wait for
+// the list; each tick looks at a few more, each row at most once per pass; a
+// refused file is opened and reported once; once a track plays, its end
+// costs one open, and the refused rows before the track again are looked up
+// a tick's share at a time; a pass with nothing playable ends the playing.
 TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
 {
     struct Case {
@@ -292,7 +282,6 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
         int refused; // rows of distinct files that cannot be played, first
         int empty;   // then empty rows
         int plays;   // then rows that play; every track ends at every tick
-        bool slow = false; // the refused rows take long to open
     };
     const Case cases[] = {
         {"1,000 refused", "CycMusic=1\n", 1000, 0, 0},
@@ -304,15 +293,13 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
         {"20 refused and one short track", "CycMusic=1\n", 20, 0, 1},
         {"20 refused and one short track, random", "RandomMusic=1\n", 20, 0, 1},
         {"20 refused and one short track, repeat one", "", 20, 0, 1},
-        {"8 refused that take long to open and one short track", "CycMusic=1\n", 8, 0, 1, true},
     };
-    constexpr int kTicks = 300;
+    constexpr int kTicks = 450;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int rows = c.refused + c.empty + c.plays;
         std::string section = std::string("OwnMusic=1\n") + c.mode + "MusicSum=" + std::to_string(rows) + "\n";
         m_device.playable.clear();
-        m_device.slow.clear();
         m_device.opened.clear();
         for (int i = 0; i < rows; ++i) {
             const std::string path = i < c.refused ? "/r/" + std::to_string(i) + ".mp3"
@@ -320,33 +307,43 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
                                                                : "/p/" + std::to_string(i) + ".wav";
             if (i >= c.refused + c.empty)
                 m_device.playable.insert(path);
-            else if (c.slow)
-                m_device.slow.insert(path);
             section += "MusicList" + std::to_string(i) + "=" + path + "\n";
         }
         CrtSrand(1);
         testing::internal::CaptureStderr();
         auto dlg = Start(section);
-        const std::size_t mostPerTick = c.slow ? 1 : kMusicOpensPerTick;
-        EXPECT_LE(m_device.opened.size(), mostPerTick) << "opened before the first frame";
+        EXPECT_LE(m_device.opened.size(), std::size_t(kMusicOpensPerTick)) << "opened before the first frame";
 
         const bool random = c.mode == std::string("RandomMusic=1\n");
+        const bool cycle = c.mode == std::string("CycMusic=1\n");
+        std::vector<int> trackOpenedAt; // the ticks the one short track was opened at
         for (int t = 0; t < kTicks; ++t) {
             const std::size_t before = m_device.opened.size();
             m_device.ended = true;
             dlg->OnTimer();
             const std::size_t opens = m_device.opened.size() - before;
-            EXPECT_LE(opens, mostPerTick) << "tick " << t;
+            EXPECT_LE(opens, std::size_t(kMusicOpensPerTick)) << "tick " << t;
             // Past the first pass the refused rows are known: an end costs
-            // one open, not a walk through them.
+            // one open at most.
             if (c.plays > 0 && !random && t > rows / kMusicOpensPerTick) {
-                EXPECT_EQ(opens, 1u) << "tick " << t;
+                EXPECT_LE(opens, 1u) << "tick " << t;
             }
+            if (c.plays == 1 && opens > 0 && m_device.opened.back() == "/p/" + std::to_string(rows - 1) + ".wav")
+                trackOpenedAt.push_back(t);
             if (HasFailure())
                 break;
         }
         const std::string err = testing::internal::GetCapturedStderr();
 
+        // Every row looked at counts, the refused ones known already too: under
+        // repeat all, the short track comes round again once all the rows
+        // have been looked at, a tick's share a tick.
+        if (c.plays == 1 && cycle) {
+            ASSERT_GE(trackOpenedAt.size(), 3u);
+            const int ticksAPass = (rows + kMusicLooksPerTick - 1) / kMusicLooksPerTick;
+            for (std::size_t i = 2; i < trackOpenedAt.size(); ++i)
+                EXPECT_EQ(trackOpenedAt[i] - trackOpenedAt[i - 1], ticksAPass) << "pass " << i;
+        }
         std::map<std::string, int> opensOf;
         for (const std::string& path : m_device.opened)
             ++opensOf[path];
@@ -361,10 +358,10 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
         if (c.plays == 0) {
             EXPECT_EQ(dlg->m_playState, 2) << "nothing plays: the list stops";
             EXPECT_FALSE(dlg->IsSearching());
-        } else {
+        } else if (!dlg->IsSearching()) {
             EXPECT_TRUE(m_device.playing);
         }
-        if (c.plays == 1000 && c.mode == std::string("CycMusic=1\n")) {
+        if (c.plays == 1000 && cycle) {
             // Each track of the pass once, one a tick.
             EXPECT_EQ(m_device.opened.size(), std::size_t(1 + kTicks));
             for (const auto& [path, n] : opensOf)
@@ -375,6 +372,44 @@ TEST_F(MusicPlayList, LongListsAreGoneThroughAFewRowsATick)
         EXPECT_LE(m_device.opened.size() - opens, 1u);
         EXPECT_EQ(g_ownMusicPlaying, 1);
     }
+}
+
+// One refused file named by many spellings (extra slashes, "." components,
+// ".." through a folder, a link) is one file: opened once and reported once;
+// so is a name that cannot be looked up, however it is spelled.
+TEST_F(MusicPlayList, ARefusedFileIsOneFileHoweverItsPathIsSpelled)
+{
+    const std::string dir = m_folder.Path();
+    fixture::WriteBytes(dir + "bad.mp3", Bytes("not music"));
+    std::filesystem::create_directory(dir + "sub");
+    std::filesystem::create_symlink(dir + "bad.mp3", dir + "link.mp3");
+    ASSERT_TRUE(std::filesystem::is_regular_file(dir + "link.mp3"));
+    std::vector<std::string> rows;
+    for (int i = 0; rows.size() < 990; ++i) {
+        std::string slashes;
+        for (int k = 0; k <= i; ++k)
+            slashes += "./";
+        rows.push_back(dir + slashes + "bad.mp3");
+        rows.push_back(dir + std::string(static_cast<std::size_t>(i) + 1, '/') + "bad.mp3");
+        rows.push_back(dir + "sub/.." + std::string(static_cast<std::size_t>(i) + 1, '/') + "bad.mp3");
+        rows.push_back(dir + slashes + "link.mp3");
+        rows.push_back("/gone" + std::string(static_cast<std::size_t>(i) + 1, '/') + "x.mp3");
+        rows.push_back("/gone/" + slashes + "x.mp3");
+    }
+    rows.push_back("/m/a.mp3");
+    std::string section = "OwnMusic=1\nCycMusic=1\nMusicSum=" + std::to_string(rows.size()) + "\n";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        section += "MusicList" + std::to_string(i) + "=" + rows[i] + "\n";
+    testing::internal::CaptureStderr();
+    auto dlg = Start(section);
+    for (int tick = 0; tick < 300; ++tick) {
+        m_device.ended = true;
+        dlg->OnTimer();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_EQ(m_device.opened.size() - std::count(m_device.opened.begin(), m_device.opened.end(), "/m/a.mp3"), 2u);
+    EXPECT_GE(std::count(m_device.opened.begin(), m_device.opened.end(), "/m/a.mp3"), 3);
 }
 
 TEST_F(MusicPlayList, TheSwitchStartsAndStopsTheList)
