@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <clocale>
 #include <cstdlib>
 #include <fcntl.h>
@@ -13,12 +14,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
-// A settings file is a few kilobytes; anything this large is not one, and
-// reading it whole would only cost memory.
-constexpr off_t kMaxProfileFileSize = 16 * 1024 * 1024;
+constexpr off_t kMaxProfileFileSize = static_cast<off_t>(kMaxProfileFileBytes);
 constexpr int kMaxTempAttempts = 100;
 const char kUtf8Bom[] = "\xEF\xBB\xBF";
 
@@ -653,6 +653,16 @@ bool CProfileWriter::Commit()
     const std::string content = entries.empty() ? old : ApplyEntries(old, entries);
     if (read == ReadResult::Ok ? content == old : entries.empty())
         return true;
+    if (content.size() > static_cast<std::size_t>(kMaxProfileFileSize)) {
+        // Written, the file could not be read back: every setting in it
+        // would be lost to the next start. It keeps every byte instead.
+        static std::unordered_set<std::string> s_told;
+        if (s_told.insert(target).second)
+            std::fprintf(stderr, "tidelume: settings not saved to \"%s\": the file would grow past %lld MB, "
+                                 "more than is read back\n",
+                         target.c_str(), static_cast<long long>(kMaxProfileFileSize >> 20));
+        return false;
+    }
     return ReplaceFile(target, content, mode);
 }
 

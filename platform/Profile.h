@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+// A settings file is a few kilobytes; a larger one than this is not one, and
+// is read as a missing file (reading it whole would only cost memory); a save
+// never makes a file larger.
+constexpr std::size_t kMaxProfileFileBytes = 16 * 1024 * 1024;
+
 // The callers' 128-character buffer: at most 127 characters of a value arrive.
 constexpr std::size_t kProfileBufferSize = 128;
 
@@ -22,8 +27,9 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     std::size_t bufferSize = kProfileBufferSize);
 
 // Sets one key (creating the file and the section when missing). False when the
-// file cannot be read or replaced, or the name or value cannot be held by an
-// INI line; the old file is then unchanged.
+// file cannot be read or replaced, would grow past the size a read takes, or
+// the name or value cannot be held by an INI line; the old file is then
+// unchanged.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
 
@@ -98,8 +104,9 @@ public:
     bool Empty() const { return m_entries.empty(); }
     // Reads the current file, applies the queued keys in order and replaces the
     // file; a file whose content would not change is left alone. False when
-    // the file cannot be read or replaced; the old file is then unchanged. The
-    // queue is emptied either way.
+    // the file cannot be read or replaced, or would grow past the size a read
+    // takes (stderr says so once); the old file is then unchanged. The queue
+    // is emptied either way.
     bool Commit();
 
 private:

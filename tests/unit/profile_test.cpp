@@ -269,6 +269,59 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndLeavesTheOldFile)
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Tidelume.ini", "folder.ini"}));
 }
 
+// A save that would take the file past the size a read takes is not made:
+// written, the file could no longer be read, and every setting in it would be
+// lost to the next start. Said once on stderr; saves that fit are made.
+TEST_F(ProfileFile, ASaveNeverTakesTheFilePastTheReadLimit)
+{
+    // "[S]\nK=ab\n", then comment lines up to `size` bytes.
+    const auto fileOf = [](std::size_t size) {
+        std::string text = "[S]\nK=ab\n";
+        text += fixture::RepeatText("; " + std::string(61, 'x') + "\n", (size - text.size()) / 64);
+        text += "; " + std::string(size - text.size() - 3, 'y') + "\n";
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::size_t size;
+        ProfileEntry set;
+        bool saved;
+    } cases[] = {
+        {"a value of the same length, at the limit", kMaxProfileFileBytes, {"S", "K", "cd"}, true},
+        {"a shorter value, at the limit", kMaxProfileFileBytes, {"S", "K", "c"}, true},
+        {"one byte more, at the limit", kMaxProfileFileBytes, {"S", "K", "abc"}, false},
+        {"a new key, at the limit", kMaxProfileFileBytes, {"S", "New", "1"}, false},
+        {"a new section, at the limit", kMaxProfileFileBytes, {"T", "K", "1"}, false},
+        {"a new key that just fits", kMaxProfileFileBytes - 6, {"S", "New", "1"}, true},
+        {"a new key one byte too long", kMaxProfileFileBytes - 6, {"S", "New", "12"}, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        // A file of its own: the refusal is said once for each file.
+        const std::string ini = m_dir + "/" + std::to_string(n++) + ".ini";
+        const std::string before = fileOf(c.size);
+        ASSERT_EQ(before.size(), c.size);
+        WriteText(ini, before);
+        testing::internal::CaptureStderr();
+        for (int save = 0; save < 2; ++save) {
+            CProfileWriter writer(ini);
+            ASSERT_TRUE(writer.Set(c.set.section, c.set.key, c.set.value));
+            EXPECT_EQ(writer.Commit(), c.saved) << c.name;
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string after = ReadText(ini);
+        EXPECT_LE(after.size(), kMaxProfileFileBytes) << c.name;
+        EXPECT_EQ(CProfileReader(ini).GetString(c.set.section, c.set.key, "<missing>"),
+                  c.saved ? c.set.value : c.set.key == "K" && c.set.section == "S" ? "ab" : "<missing>")
+            << c.name;
+        if (!c.saved) {
+            EXPECT_TRUE(after == before) << c.name << ": " << after.size() << " bytes";
+        }
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.saved ? 0 : 1) << c.name << ": " << err;
+        std::filesystem::remove(ini);
+    }
+}
+
 TEST_F(ProfileFile, AReadOnlyFileIsNotReplaced)
 {
     const std::string original = "[S]\nK=old\n";
