@@ -145,6 +145,39 @@ void WriteHugeTag(const std::string& name)
     ListOfOne(name);
 }
 
+// A list whose rows take long to look up: `count` distinct refused files,
+// each named through 40 links (the most a look-up follows) whose texts are
+// 4,000 characters of "./", with the path itself as long; then `last`.
+void SlowPathList(const std::string& name, int count, const std::pair<std::string, Bytes>& last)
+{
+    const std::string dir = g_folder + "/list_" + name;
+    if (mkdir(dir.c_str(), 0700) != 0) {
+        Fail(dir);
+        return;
+    }
+    std::string dots;
+    for (int i = 0; i < 2000; ++i)
+        dots += "./";
+    constexpr int kLinks = 40;
+    for (int i = 0; i < kLinks; ++i) {
+        const std::string target = dots + (i + 1 < kLinks ? "link" + std::to_string(i + 1) : ".");
+        const std::string link = dir + "/link" + std::to_string(i);
+        if (symlink(target.c_str(), link.c_str()) != 0)
+            Fail(link);
+    }
+    const std::string through = dir + "/" + dots.substr(0, 3900 - dir.size()) + "link0/";
+    const std::string text = "no music in here\n";
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+        const std::string file = "refused" + std::to_string(i) + ".mp3";
+        WriteFile(dir + "/" + file, Bytes(text.begin(), text.end()));
+        list += through + file + "\n";
+    }
+    WriteFile(dir + "/" + last.first, last.second);
+    list += dir + "/" + last.first + "\n";
+    WriteFile(g_folder + "/list_" + name + ".txt", Bytes(list.begin(), list.end()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -221,5 +254,6 @@ int main(int argc, char** argv)
     rows.assign(999, {"refused.mp3", Bytes(text.begin(), text.end())});
     rows.emplace_back("short.wav", fixture::ToneWav(0.1));
     List("refused_999_short", rows);
+    SlowPathList("slow_paths_999_one_sample", 999, {"one_sample.wav", oneSample});
     return g_ok ? 0 : 1;
 }
