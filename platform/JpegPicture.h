@@ -55,9 +55,10 @@ constexpr long long kMaxJpegArithmeticWork = 12000000;
 // kJpegHuffmanFirstPassWork, a refinement 1, and each restart interval
 // kJpegRestartWork. So weighted, the costliest content (every coefficient a
 // code of 16 bits in a first pass; random magnitudes, so a new coefficient
-// may turn up anywhere in a refinement) decodes at about 8 ns a unit here: a
-// file at the bound in about 0.5 s. Bytes the decoder skips (junk before a
-// marker) cost about 1 ns each: the file limit holds them.
+// may turn up anywhere in a refinement) decodes at about 8 ns a unit here, a
+// restart interval at about 14 ns: a file at the bound takes about 0.5 s
+// more than its picture's size alone costs. Bytes the decoder skips (junk
+// before a marker) cost about 1 ns each: the file limit holds them.
 constexpr int kJpegHuffmanFirstPassWork = 2;
 constexpr int kJpegRestartWork = 2;
 constexpr long long kMaxJpegHuffmanWork = 60000000;
