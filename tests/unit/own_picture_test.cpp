@@ -388,7 +388,7 @@ TEST(OwnPicture, HostileJpegsEndInAReasonOrInPixels)
     // the last scan. Every progression of up to 12 scans of 2048 x 2048 in
     // full colour resolution is taken (restarts after every block too), and
     // libjpeg's progression of the largest CMYK picture the memory bound
-    // takes; each bit of noise sent apart in 32 scans is not.
+    // takes; every coefficient's bits sent apart in 32 scans are not.
     fixture::JpegSpec progressiveCmyk;
     progressiveCmyk.components = 4;
     progressiveCmyk.input = progressiveCmyk.stored = JCS_CMYK;
@@ -443,8 +443,8 @@ TEST(OwnPicture, HostileJpegsEndInAReasonOrInPixels)
         {"the same with a restart after every block", TwelveDenseScans(2048, 2048, true), nullptr},
         {"libjpeg's progression of CMYK, the largest the memory bound takes", Jpeg(progressiveCmyk, 2048, 1760),
          nullptr},
-        {"32 scans of each bit of noise apart, CMYK within the memory bound",
-         fixture::CostlyHuffmanJpeg(2048, 1760, 4, kMaxJpegScans), "progressive JPEG of more work"},
+        {"a costly valid progression at the limit, 2048 x 2048", fixture::CostlyProgressiveJpeg(2048, 2048, kMaxJpegScans),
+         "progressive JPEG of more work"},
         {"frame header past its segment", Bytes{0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0, 8, 0, 8, 3, 1, 0x11, 0, 2, 0x11},
          ""},
     });
