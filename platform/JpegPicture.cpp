@@ -150,7 +150,7 @@ void WatchScans(j_common_ptr common)
         scans->workAllowed += ScanBlocks(cinfo) * BlockWork(cinfo) + RestartIntervals(cinfo, mcus) * kJpegRestartWork;
         if (scans->workAllowed > kMaxJpegHuffmanWork)
             Refuse(common, "progressive JPEG of more work to decode than a picture is given "
-                           "(more than 12 scans of a 2048 x 2048 colour picture)");
+                           "(more than 12 scans of every coefficient of a 2048 x 2048 colour picture)");
     }
 }
 
