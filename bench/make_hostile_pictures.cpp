@@ -194,8 +194,10 @@ int main(int argc, char** argv)
     ok &= Write("jpeg_huffman_bits_apart_cmyk.jpg", bitsApartCmyk);
     ok &= Write("jpeg_huffman_bits_apart_cmyk_restarts_64mb.jpg",
                 PadRestarts(fixture::CostlyHuffmanJpeg(2048, 1760, 4, kMaxJpegScans, 1)));
-    ok &= Write("jpeg_huffman_bits_apart_restarts_2048.jpg", fixture::CostlyHuffmanJpeg(2048, 2048, 3, kMaxJpegScans, 1));
-    ok &= Write("jpeg_huffman_bound_12_scans_2048_64mb.jpg", PadRestarts(fixture::CostlyHuffmanJpeg(2048, 2048, 3, 12, 1)));
+    ok &= Write("jpeg_huffman_bits_apart_restarts_2048.jpg",
+                fixture::CostlyHuffmanJpeg(2048, 2048, 3, kMaxJpegScans, 1));
+    ok &= Write("jpeg_huffman_bound_12_scans_2048_64mb.jpg",
+                PadRestarts(fixture::CostlyHuffmanJpeg(2048, 2048, 3, 12, 1)));
     {
         fixture::JpegSpec cmyk;
         cmyk.width = 2048;

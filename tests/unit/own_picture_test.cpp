@@ -443,8 +443,8 @@ TEST(OwnPicture, HostileJpegsEndInAReasonOrInPixels)
         {"the same with a restart after every block", TwelveDenseScans(2048, 2048, true), nullptr},
         {"libjpeg's progression of CMYK, the largest the memory bound takes", Jpeg(progressiveCmyk, 2048, 1760),
          nullptr},
-        {"a costly valid progression at the limit, 2048 x 2048", fixture::CostlyProgressiveJpeg(2048, 2048, kMaxJpegScans),
-         "progressive JPEG of more work"},
+        {"a costly valid progression at the limit, 2048 x 2048",
+         fixture::CostlyProgressiveJpeg(2048, 2048, kMaxJpegScans), "progressive JPEG of more work"},
         {"frame header past its segment", Bytes{0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0, 8, 0, 8, 3, 1, 0x11, 0, 2, 0x11},
          ""},
     });
