@@ -43,6 +43,24 @@ Bytes PadJpeg(const Bytes& jpeg)
     return out;
 }
 
+// Junk bytes before each restart marker (which the decoder skips to find
+// it), as many as take the file up to the target size.
+Bytes PadRestarts(const Bytes& jpeg)
+{
+    std::size_t markers = 0;
+    for (std::size_t i = 0; i + 1 < jpeg.size(); ++i)
+        markers += jpeg[i] == 0xFF && (jpeg[i + 1] & 0xF8) == 0xD0;
+    const std::size_t junk = markers ? (kTarget - jpeg.size()) / markers : 0;
+    Bytes out;
+    out.reserve(jpeg.size() + markers * junk);
+    for (std::size_t i = 0; i < jpeg.size(); ++i) {
+        if (i + 1 < jpeg.size() && jpeg[i] == 0xFF && (jpeg[i + 1] & 0xF8) == 0xD0)
+            out.insert(out.end(), junk, 0x5A);
+        out.push_back(jpeg[i]);
+    }
+    return out;
+}
+
 // Unknown ancillary chunks of 1 MB after the image header, up to the target.
 Bytes PadPng(const Bytes& png)
 {
@@ -165,6 +183,32 @@ int main(int argc, char** argv)
     // DC and three first passes, then refinements of 63 coefficients each.
     const int densestHeight = ArithmeticHeightWithin(432, 3 * 64 * kJpegFirstPassWork + (kMaxJpegScans - 4) * 63);
     ok &= Write("jpeg_arithmetic_bound_densest.jpg", fixture::CostlyArithmeticJpeg(432, densestHeight, 3, kMaxJpegScans));
+    // JPEG, progressive Huffman-coded, each bit of every coefficient sent
+    // apart: 32 scans of CMYK just within the memory bound, alone and with a
+    // restart after every block and junk before each marker up to 64 MB; of
+    // 2048 x 2048 colour with a restart after every block; all past the work
+    // bound. The costliest it takes: 12 such scans of 2048 x 2048 colour with
+    // a restart after every block, padded so; libjpeg's progression of CMYK
+    // noise just within the memory bound.
+    const Bytes bitsApartCmyk = fixture::CostlyHuffmanJpeg(2048, 1760, 4, kMaxJpegScans);
+    ok &= Write("jpeg_huffman_bits_apart_cmyk.jpg", bitsApartCmyk);
+    ok &= Write("jpeg_huffman_bits_apart_cmyk_restarts_64mb.jpg",
+                PadRestarts(fixture::CostlyHuffmanJpeg(2048, 1760, 4, kMaxJpegScans, 1)));
+    ok &= Write("jpeg_huffman_bits_apart_restarts_2048.jpg",
+                fixture::CostlyHuffmanJpeg(2048, 2048, 3, kMaxJpegScans, 1));
+    ok &= Write("jpeg_huffman_bound_12_scans_2048_64mb.jpg",
+                PadRestarts(fixture::CostlyHuffmanJpeg(2048, 2048, 3, 12, 1)));
+    {
+        fixture::JpegSpec cmyk;
+        cmyk.width = 2048;
+        cmyk.height = 1760;
+        cmyk.components = 4;
+        cmyk.input = cmyk.stored = JCS_CMYK;
+        cmyk.quality = 100;
+        cmyk.progressive = true;
+        const std::vector<uint16_t> s = fixture::PatternSamples(std::size_t{2048} * 1760 * 4, 8);
+        ok &= Write("jpeg_huffman_progression_noise_cmyk.jpg", fixture::EncodeJpeg(cmyk, Bytes(s.begin(), s.end())));
+    }
     // PNG: 16-bit RGBA interlaced noise (the most data and passes a picture
     // has), alone and padded to 64 MB; 64 MB of one-byte IDAT chunks.
     const Bytes rgba16 = fixture::EncodePng(Noise(6, 16, true), 1u << 20, 1);

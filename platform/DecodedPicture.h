@@ -14,8 +14,10 @@ struct DecodedPicture {
     // out.
     std::size_t pngDataPastLastRow = 0;
     // A JPEG's entropy decoding, counted as the decoder finished it: blocks
-    // over all scans, and of an arithmetic-coded file the work (weighted as
-    // kMaxJpegArithmeticWork bounds it).
+    // over all scans, of an arithmetic-coded file the work (weighted as
+    // kMaxJpegArithmeticWork bounds it), and of a progressive Huffman-coded
+    // one the work as kMaxJpegHuffmanWork bounds it.
     long long jpegBlocksDecoded = 0;
     long long jpegArithmeticWork = 0;
+    long long jpegHuffmanWork = 0;
 };

@@ -49,12 +49,14 @@ struct JpegScans {
     jpeg_progress_mgr pub;
     int scan;
     unsigned components;     // of a sequential file, coded so far
-    long long workAllowed;   // arithmetic: of the scans begun, from their headers
+    long long workAllowed;   // arithmetic or progressive Huffman: of the scans begun, from their headers
     // The current scan's entropy decoding as the decoder finishes its rows.
     JDIMENSION rowsCounted;
     long long scanBlocksCounted;
+    long long scanIntervalsCounted;
     long long blocksDecoded; // over all scans
     long long arithmeticWork;
+    long long huffmanWork;
 };
 
 long long ScanBlocks(j_decompress_ptr cinfo)
@@ -62,13 +64,26 @@ long long ScanBlocks(j_decompress_ptr cinfo)
     return static_cast<long long>(cinfo->MCUs_per_row) * cinfo->MCU_rows_in_scan * cinfo->blocks_in_MCU;
 }
 
-// What decoding a block of the current scan weighs (see kMaxJpegArithmeticWork).
+// What decoding a block of the current scan weighs (see kMaxJpegArithmeticWork
+// and kMaxJpegHuffmanWork).
 long long BlockWork(j_decompress_ptr cinfo)
 {
+    const int firstPass = cinfo->arith_code ? kJpegFirstPassWork : kJpegHuffmanFirstPassWork;
     if (!cinfo->progressive_mode)
-        return 64 * kJpegFirstPassWork;
+        return 64 * firstPass;
     const long long band = cinfo->Se - cinfo->Ss + 1;
-    return cinfo->Ah == 0 ? band * kJpegFirstPassWork : band;
+    return cinfo->Ah == 0 ? band * firstPass : band;
+}
+
+// Whether the current scan's work is counted against kMaxJpegHuffmanWork:
+// sequential Huffman-coded files are held by the scan and memory bounds alone.
+bool HuffmanProgressive(j_decompress_ptr cinfo) { return !cinfo->arith_code && cinfo->progressive_mode; }
+
+// The restart intervals the first `mcus` MCUs of the current scan begin.
+long long RestartIntervals(j_decompress_ptr cinfo, long long mcus)
+{
+    const long long interval = cinfo->restart_interval;
+    return interval == 0 ? 0 : (mcus + interval - 1) / interval;
 }
 
 // Counts the rows of the current scan the decoder has finished since the last
@@ -89,6 +104,11 @@ void CountDecoded(j_decompress_ptr cinfo, JpegScans* scans)
     scans->blocksDecoded += blocks;
     if (cinfo->arith_code)
         scans->arithmeticWork += blocks * BlockWork(cinfo);
+    if (HuffmanProgressive(cinfo)) {
+        const long long intervals = RestartIntervals(cinfo, done / cinfo->blocks_in_MCU);
+        scans->huffmanWork += blocks * BlockWork(cinfo) + (intervals - scans->scanIntervalsCounted) * kJpegRestartWork;
+        scans->scanIntervalsCounted = intervals;
+    }
 }
 
 // Called before each step of reading a file of several scans, all of which
@@ -105,6 +125,7 @@ void WatchScans(j_common_ptr common)
     scans->scan = cinfo->input_scan_number;
     scans->rowsCounted = 0;
     scans->scanBlocksCounted = 0;
+    scans->scanIntervalsCounted = 0;
     if (scans->scan > kMaxJpegScans) {
         char reason[64];
         std::snprintf(reason, sizeof reason, "JPEG of more than %d scans", kMaxJpegScans);
@@ -123,6 +144,13 @@ void WatchScans(j_common_ptr common)
         if (scans->workAllowed > kMaxJpegArithmeticWork)
             Refuse(common, "arithmetic-coded JPEG of more work to decode than a picture is given "
                            "(a colour photograph of more than about 800 x 600)");
+    }
+    if (HuffmanProgressive(cinfo)) {
+        const long long mcus = static_cast<long long>(cinfo->MCUs_per_row) * cinfo->MCU_rows_in_scan;
+        scans->workAllowed += ScanBlocks(cinfo) * BlockWork(cinfo) + RestartIntervals(cinfo, mcus) * kJpegRestartWork;
+        if (scans->workAllowed > kMaxJpegHuffmanWork)
+            Refuse(common, "progressive JPEG of more work to decode than a picture is given "
+                           "(more than 12 scans of every coefficient of a 2048 x 2048 colour picture)");
     }
 }
 
@@ -159,6 +187,7 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int heig
         // The work done before the refusal is reported too.
         picture->jpegBlocksDecoded = scans.blocksDecoded;
         picture->jpegArithmeticWork = scans.arithmeticWork;
+        picture->jpegHuffmanWork = scans.huffmanWork;
         *why = errors.reason;
         return false;
     }
@@ -200,6 +229,7 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int heig
     jpeg_destroy_decompress(&cinfo);
     picture->jpegBlocksDecoded = scans.blocksDecoded;
     picture->jpegArithmeticWork = scans.arithmeticWork;
+    picture->jpegHuffmanWork = scans.huffmanWork;
     picture->width = width;
     picture->height = height;
     picture->channels = 3;

@@ -45,12 +45,30 @@ constexpr long kMaxJpegDecoderBytes = 28L << 20;
 constexpr int kJpegFirstPassWork = 12;
 constexpr long long kMaxJpegArithmeticWork = 12000000;
 
+// A progressive Huffman-coded file is bounded likewise: neither the scan limit
+// nor the memory bound holds it either (32 scans sending each bit of noise
+// apart, CMYK just within the memory bound, took 1.2 s), and the bound takes
+// every progression of up to 12 scans of 2048 x 2048 in full colour
+// resolution (restarts after every block too) and libjpeg's progressions of
+// every picture the memory bound takes. Each scan's blocks times the
+// coefficients it codes in each, a first pass counting
+// kJpegHuffmanFirstPassWork, a refinement 1, and each restart interval
+// kJpegRestartWork. So weighted, the costliest content (every coefficient a
+// code of 16 bits in a first pass; random magnitudes, so a new coefficient
+// may turn up anywhere in a refinement) decodes at about 8 ns a unit here, a
+// restart interval at about 14 ns: a file at the bound takes about 0.5 s
+// more than its picture's size alone costs. Bytes the decoder skips (junk
+// before a marker) cost about 1 ns each: the file limit holds them.
+constexpr int kJpegHuffmanFirstPassWork = 2;
+constexpr int kJpegRestartWork = 2;
+constexpr long long kMaxJpegHuffmanWork = 60000000;
+
 // Decodes the JPEG in data[0, size) whose frame header (read before) gave
 // width x height: rows top first, 3 channels, whatever its colour space (grey,
 // YCbCr, RGB, CMYK or YCCK). False with the reason in *why. `allRead` (when
 // given) is called once the decoder needs no more of the data, before the
 // pixels are made: a file of several scans is read whole first, so its bytes
 // and its pixels need not be held at once. The work done is in the picture's
-// jpegBlocksDecoded and jpegArithmeticWork.
+// jpegBlocksDecoded, jpegArithmeticWork and jpegHuffmanWork.
 bool DecodeJpeg(const unsigned char* data, std::size_t size, int width, int height, DecodedPicture* picture,
                 std::string* why, const std::function<void()>& allRead = {});

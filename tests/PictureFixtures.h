@@ -584,6 +584,73 @@ inline std::vector<unsigned char> CostlyArithmeticJpeg(int width, int height, in
     return out;
 }
 
+// A progressive Huffman-coded JPEG costly to decode, written by libjpeg from
+// its coefficients (flat quantisation, 1 x 1 sampling; grey, YCbCr or CMYK by
+// the number of components), each bit of every coefficient sent apart: DC,
+// a first pass of each component's AC band at 9 bits less, then refinements
+// of a bit at a time up to `scans`, a restart every `restartInterval` MCUs
+// (0: none). Every AC coefficient is of a random length of 1 to 10 bits, so
+// in each refinement a new one may turn up anywhere.
+inline std::vector<unsigned char> CostlyHuffmanJpeg(int width, int height, int components, int scans,
+                                                    unsigned restartInterval = 0)
+{
+    jpeg_compress_struct cinfo {};
+    jpeg_error_mgr errors {};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = components;
+    cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_colorspace(&cinfo, components == 3 ? JCS_YCbCr : cinfo.in_color_space);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    for (int c = 0; c < components; ++c)
+        cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
+    cinfo.restart_interval = restartInterval;
+    std::vector<jpeg_scan_info> script;
+    jpeg_scan_info dc {};
+    dc.comps_in_scan = components;
+    for (int c = 0; c < components; ++c)
+        dc.component_index[c] = c;
+    script.push_back(dc);
+    for (int c = 0; c < components; ++c)
+        script.push_back({1, {c, 0, 0, 0}, 1, 63, 0, 9});
+    for (int al = 9; al > 0; --al)
+        for (int c = 0; c < components && static_cast<int>(script.size()) < scans; ++c)
+            script.push_back({1, {c, 0, 0, 0}, 1, 63, al, al - 1});
+    cinfo.scan_info = script.data();
+    cinfo.num_scans = static_cast<int>(script.size());
+    const JDIMENSION across = (cinfo.image_width + 7) / 8;
+    const JDIMENSION down = (cinfo.image_height + 7) / 8;
+    jvirt_barray_ptr planes[4] = {};
+    for (int c = 0; c < components; ++c)
+        planes[c] = cinfo.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, TRUE,
+                                                   across, down, 1);
+    jpeg_write_coefficients(&cinfo, planes);
+    uint32_t x = 1;
+    for (int c = 0; c < components; ++c)
+        for (JDIMENSION y = 0; y < down; ++y) {
+            JBLOCKARRAY row = cinfo.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&cinfo), planes[c], y, 1, TRUE);
+            for (JDIMENSION b = 0; b < across; ++b)
+                for (int k = 0; k < 64; ++k) {
+                    x = x * 1664525u + 1013904223u;
+                    const int bits = 1 + static_cast<int>((x >> 8) % 10);
+                    const int v = k == 0 ? static_cast<int>((x >> 8) & 1023)
+                                         : (1 << (bits - 1)) | static_cast<int>((x >> 12) & ((1u << (bits - 1)) - 1));
+                    row[0][b][k] = static_cast<JCOEF>(x & 0x80000000u ? -v : v);
+                }
+        }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::vector<unsigned char> out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
 // ---- BMP --------------------------------------------------------------------
 
 // A BMP of a 40-byte info header with the given compression, palette and

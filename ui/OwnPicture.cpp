@@ -30,6 +30,7 @@ bool DecodeOwnPicture(std::vector<unsigned char>* bytes, int maxSide, DecodedPic
         refused.pngDataPastLastRow = picture->pngDataPastLastRow;
         refused.jpegBlocksDecoded = picture->jpegBlocksDecoded;
         refused.jpegArithmeticWork = picture->jpegArithmeticWork;
+        refused.jpegHuffmanWork = picture->jpegHuffmanWork;
         *picture = std::move(refused);
         if (why->empty())
             *why = "the picture cannot be decoded";

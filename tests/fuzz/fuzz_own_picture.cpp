@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // picture's raw size (8 bytes a pixel at most, a filter byte a row of each
     // pass), whatever the stream holds. JPEG: no scan decodes more than ten
     // blocks (the most an MCU holds) for each 8 x 8 pixels, nor are there
-    // more than kMaxJpegScans; an arithmetic-coded file stays within its
-    // bound on work.
+    // more than kMaxJpegScans; an arithmetic-coded or progressive
+    // Huffman-coded file stays within its bound on work.
     {
         PictureHeader header;
         std::string ignored;
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const long long blocks =
             known ? static_cast<long long>((header.width + 7) / 8) * ((header.height + 7) / 8) : 0;
         if (picture.pngDataPastLastRow > raw || picture.jpegBlocksDecoded > kMaxJpegScans * 10 * blocks ||
-            picture.jpegArithmeticWork > kMaxJpegArithmeticWork)
+            picture.jpegArithmeticWork > kMaxJpegArithmeticWork || picture.jpegHuffmanWork > kMaxJpegHuffmanWork)
             __builtin_trap();
     }
     if (ok != why.empty())

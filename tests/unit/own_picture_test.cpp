@@ -281,6 +281,39 @@ void ExpectEachEnds(const std::vector<Hostile>& cases)
 
 Bytes Cut(const Bytes& b, std::size_t n) { return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)); }
 
+// A progressive grey JPEG of every bit sent apart, DC and AC alike: DC and AC
+// first passes at 13 bits less, then a DC and an AC refinement a bit, 28 scans
+// of 2 + 126 + 13 x (1 + 63) = 960 Huffman work a block, 897 before the last.
+Bytes GreyEveryBitApart(int width, int height)
+{
+    std::vector<fixture::JpegScan> scans = {{{1}, 0, 0, 0, 13}, {{1}, 1, 63, 0, 13}};
+    for (int al = 13; al > 0; --al) {
+        scans.push_back({{1}, 0, 0, al, al - 1});
+        scans.push_back({{1}, 1, 63, al, al - 1});
+    }
+    for (fixture::JpegScan& scan : scans)
+        scan.dataBytes = fixture::FullScanBytes(width, height, scan);
+    return fixture::HandMadeJpeg(width, height, 1, true, scans);
+}
+
+// The densest progression of 12 scans in full colour resolution: DC, the AC
+// band of each component, then eight AC refinements, 2 x 3 + 126 x 3 + 63 x 8
+// = 888 Huffman work a block; a restart after every MCU (interval 1) when
+// asked, 12 more a block.
+Bytes TwelveDenseScans(int width, int height, bool restarts)
+{
+    std::vector<fixture::JpegScan> scans = {{{1, 2, 3}, 0, 0, 0, 0}};
+    for (int c = 1; c <= 3; ++c)
+        scans.push_back({{c}, 1, 63, 0, 13});
+    for (int al = 13; scans.size() < 12; --al)
+        for (int c = 1; c <= 3 && scans.size() < 12; ++c)
+            scans.push_back({{c}, 1, 63, al, al - 1});
+    for (fixture::JpegScan& scan : scans)
+        scan.dataBytes = fixture::FullScanBytes(width, height, scan);
+    return fixture::HandMadeJpeg(width, height, 3, true, scans,
+                                 restarts ? fixture::JpegSegment(0xDD, {0, 1}) : Bytes());
+}
+
 TEST(OwnPicture, FilesThatOnceCrashedOrFrozeTheProgramEnd)
 {
     ExpectEachEnds({
@@ -350,6 +383,16 @@ TEST(OwnPicture, HostileJpegsEndInAReasonOrInPixels)
     const int lastScanRows = static_cast<int>(kMaxJpegArithmeticWork / (832 * 200));
     fixture::JpegSpec arithmeticProgressive = progressive;
     arithmeticProgressive.arithmetic = true;
+    // Progressive Huffman coding is taken up to the bound on its work:
+    // 250 x 250 blocks of 960 is the bound, a row more is past it only with
+    // the last scan. Every progression of up to 12 scans of 2048 x 2048 in
+    // full colour resolution is taken (restarts after every block too), and
+    // libjpeg's progression of the largest CMYK picture the memory bound
+    // takes; every coefficient's bits sent apart in 32 scans are not.
+    fixture::JpegSpec progressiveCmyk;
+    progressiveCmyk.components = 4;
+    progressiveCmyk.input = progressiveCmyk.stored = JCS_CMYK;
+    progressiveCmyk.progressive = true;
     Bytes lossless = photo;
     for (std::size_t i = 2; i + 1 < lossless.size(); ++i)
         if (lossless[i] == 0xFF && lossless[i + 1] == 0xC0) {
@@ -393,9 +436,54 @@ TEST(OwnPicture, HostileJpegsEndInAReasonOrInPixels)
          "arithmetic-coded JPEG"},
         {"arithmetic coding past the bound with its last scan", Jpeg(arithmeticGreyProgressive, 1600, 8 * lastScanRows),
          "arithmetic-coded JPEG"},
+        {"progressive Huffman coding at the bound on its work", GreyEveryBitApart(2000, 2000), nullptr},
+        {"progressive Huffman coding, a row of blocks past the bound", GreyEveryBitApart(2000, 2008),
+         "progressive JPEG of more work"},
+        {"12 dense scans of 2048 x 2048 in full colour resolution", TwelveDenseScans(2048, 2048, false), nullptr},
+        {"the same with a restart after every block", TwelveDenseScans(2048, 2048, true), nullptr},
+        {"libjpeg's progression of CMYK, the largest the memory bound takes", Jpeg(progressiveCmyk, 2048, 1760),
+         nullptr},
+        {"a costly valid progression at the limit, 2048 x 2048",
+         fixture::CostlyProgressiveJpeg(2048, 2048, kMaxJpegScans), "progressive JPEG of more work"},
         {"frame header past its segment", Bytes{0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0, 8, 0, 8, 3, 1, 0x11, 0, 2, 0x11},
          ""},
     });
+}
+
+// The work of a progressive Huffman-coded file is counted from its scans'
+// headers, as the decoder finishes each row: blocks times coefficients (a
+// first pass weighing kJpegHuffmanFirstPassWork, a refinement 1), and each
+// restart interval kJpegRestartWork; nothing of a sequential or
+// arithmetic-coded file. A file refused is counted up to its refusal.
+TEST(OwnPicture, ProgressiveHuffmanWorkIsCountedFromTheScans)
+{
+    static_assert(kJpegHuffmanFirstPassWork == 2 && kJpegRestartWork == 2, "the sums below weigh so");
+    fixture::JpegSpec arithmetic;
+    arithmetic.progressive = arithmetic.arithmetic = true;
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool ok;
+        long long work;
+    } cases[] = {
+        // 64 blocks a component: interleaved DC, four AC first passes, 27 refinements.
+        {"CMYK, each bit apart in 32 scans", fixture::CostlyHuffmanJpeg(64, 64, 4, kMaxJpegScans), true,
+         64 * (4 * 2 + 4 * 63 * 2 + 27 * 63)},
+        // The same of three components (27 refinements: nine bits each), and
+        // an interval a block (an MCU of three in the DC scan).
+        {"YCbCr, each bit apart, a restart after every MCU", fixture::CostlyHuffmanJpeg(64, 64, 3, kMaxJpegScans, 1),
+         true, 64 * (3 * 2 + 2) + 3 * 64 * (63 * 2 + 2) + 27 * 64 * (63 + 2)},
+        {"at the bound", GreyEveryBitApart(2000, 2000), true, kMaxJpegHuffmanWork},
+        {"a row of blocks past the bound, refused before its last scan", GreyEveryBitApart(2000, 2008), false,
+         250LL * 251 * 897},
+        {"sequential", Jpeg(fixture::JpegSpec()), true, 0},
+        {"progressive arithmetic coding", Jpeg(arithmetic), true, 0},
+    };
+    for (const auto& c : cases) {
+        const Decoded d = Decode(c.bytes);
+        EXPECT_EQ(d.ok, c.ok) << c.name << ": " << d.why;
+        EXPECT_EQ(d.picture.jpegHuffmanWork, c.work) << c.name;
+    }
 }
 
 // The whole-picture buffer a progressive file needs is bounded: libjpeg has
