@@ -533,9 +533,9 @@ TEST(OwnPicture, HostilePngsEndInAReasonOrInPixels)
         EXPECT_EQ(d.picture.pngChunksHanded, 1u) << idatBytes;
     }
     // Chunks before the image data that make no pixels never reach libpng,
-    // nor a tRNS of a length libpng has judged: of 100,000 empty unknown
-    // chunks, of 100,000 empty tRNS chunks before a valid one, the picture
-    // is the one without them, the valid tRNS kept.
+    // nor a tRNS of a length libpng has judged since PLTE: of 100,000 empty
+    // unknown chunks, of 100,000 empty tRNS chunks before a valid one, the
+    // picture is the one without them, the valid tRNS kept.
     fixture::PngSpec keyed = PngKind(2, 8, false);
     keyed.transparency = {0, static_cast<unsigned char>(keyed.samples[0]), 0,
                           static_cast<unsigned char>(keyed.samples[1]), 0, static_cast<unsigned char>(keyed.samples[2])};
@@ -544,13 +544,21 @@ TEST(OwnPicture, HostilePngsEndInAReasonOrInPixels)
     for (int i = 0; i < 100000; ++i)
         fixture::PngChunk(manyTrns, "tRNS", {});
     manyTrns.insert(manyTrns.end(), keyedPng.begin() + idat, keyedPng.end());
+    // A palette's tRNS before PLTE (libpng refuses it there), and one of the
+    // same length after PLTE, which counts.
+    fixture::PngSpec palette = PngKind(3, 4, false);
+    palette.transparency = {0x10, 0x80};
+    const Bytes palettePng = fixture::EncodePng(palette);
+    palette.chunks = {{"tRNS", palette.transparency}};
+    const Bytes trnsBeforePlte = fixture::EncodePng(palette);
     struct Padded {
         const Bytes& with;
         const Bytes& without;
-        std::size_t handed; // IHDR; an empty tRNS and the valid one
+        std::size_t handed; // IHDR and the chunks that may count
         int channels;
     };
-    for (const Padded& c : {Padded{manyChunks, picture, 1, 3}, Padded{manyTrns, keyedPng, 3, 4}}) {
+    for (const Padded& c : {Padded{manyChunks, picture, 1, 3}, Padded{manyTrns, keyedPng, 3, 4},
+                            Padded{trnsBeforePlte, palettePng, 4, 4}}) {
         const Decoded d = Decode(c.with);
         ASSERT_TRUE(d.ok) << d.why;
         EXPECT_EQ(FirstDifference(d.picture, Decode(c.without).picture), "");
