@@ -8,6 +8,8 @@
 #include "tests/PictureFixtures.h"
 #include "ui/PictureHeader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -90,6 +92,36 @@ fixture::PngSpec Noise(int colourType, int depth, bool interlaced)
     spec.interlaced = interlaced;
     spec.samples = fixture::PatternSamples(std::size_t{2048} * 2048 * fixture::PngChannels(colourType), depth);
     return spec;
+}
+
+// 16-bit RGBA interlaced noise at one sample in `every` (the rest 0), every
+// byte of its zlib stream in an IDAT chunk of its own: a stream as large as
+// fits the target so, in the sparsest noise that fills it.
+Bytes SparseNoiseByteChunks(uint32_t width, uint32_t height)
+{
+    fixture::PngSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.colourType = 6;
+    spec.depth = 16;
+    spec.interlaced = true;
+    const std::vector<uint16_t> noise = fixture::PatternSamples(std::size_t{width} * height * 4, 16);
+    const std::size_t room = (kTarget - 4096) / 13;
+    auto stream = [&spec, &noise](std::size_t every) {
+        spec.samples.assign(noise.size(), 0);
+        for (std::size_t i = 0; i < noise.size(); i += every)
+            spec.samples[i] = noise[i];
+        return fixture::Deflate(fixture::PngImageData(spec), 6);
+    };
+    // The stream's size is about inverse to `every`: from an estimate just
+    // below, up in steps of 1 %.
+    std::size_t every = std::max<std::size_t>(2, 8 * stream(8).size() / room * 97 / 100);
+    Bytes z = stream(every);
+    while (z.size() > room) {
+        every += every / 100 + 1;
+        z = stream(every);
+    }
+    return fixture::PngAroundStream(spec, z, 1);
 }
 
 // 2048 x 2048 RLE8 whose every row is `runs` absolute runs of 254 pixels
@@ -217,15 +249,20 @@ int main(int argc, char** argv)
     fixture::PngSpec flat = Noise(2, 8, false);
     std::fill(flat.samples.begin(), flat.samples.end(), 0);
     Bytes tiny = fixture::EncodePng(flat, 1, 9);
-    {
+    // Empty unknown chunks, and empty tRNS chunks (of a length libpng refuses
+    // for RGB), before the image data up to 64 MB.
+    for (const char* type : {"zzZz", "tRNS"}) {
         Bytes padded(tiny.begin(), tiny.begin() + 33);
         Bytes empty;
-        fixture::PngChunk(empty, "zzZz", {});
+        fixture::PngChunk(empty, type, {});
         while (padded.size() + empty.size() + tiny.size() <= kTarget)
             padded.insert(padded.end(), empty.begin(), empty.end());
         padded.insert(padded.end(), tiny.begin() + 33, tiny.end());
-        ok &= Write("png_5m_tiny_chunks_64mb.png", padded);
+        ok &= Write(type[0] == 'z' ? "png_5m_tiny_chunks_64mb.png" : "png_5m_empty_trns_64mb.png", padded);
     }
+    // PNG: sparse noise, one IDAT chunk a byte of its stream, up to 64 MB.
+    ok &= Write("png_rgba16_interlaced_byte_chunks_16384x256_64mb.png", SparseNoiseByteChunks(16384, 256));
+    ok &= Write("png_rgba16_interlaced_byte_chunks_2048_64mb.png", SparseNoiseByteChunks(2048, 2048));
     // PNG whose stream goes on after the last row, matches up to 64 MB (up to
     // 66 GB inflated): after a 1 x 1 picture and after 2048 x 2048 RGB noise.
     fixture::PngSpec one;

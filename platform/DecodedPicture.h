@@ -13,6 +13,9 @@ struct DecodedPicture {
     // after a refusal): PNG image data handed to libpng once the last row was
     // out.
     std::size_t pngDataPastLastRow = 0;
+    // PNG chunks other than IDAT handed to libpng, and pieces of image data.
+    std::size_t pngChunksHanded = 0;
+    std::size_t pngDataPieces = 0;
     // A JPEG's entropy decoding, counted as the decoder finished it: blocks
     // over all scans, of an arithmetic-coded file the work (weighted as
     // kMaxJpegArithmeticWork bounds it), and of a progressive Huffman-coded

@@ -3,6 +3,7 @@
 #include "platform/HugePages.h"
 
 #include <algorithm>
+#include <bitset>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +57,42 @@ bool CheckChunks(const unsigned char* d, std::size_t size, std::string* why)
     return false;
 }
 
+// The image data libpng reads: that of the first run of IDAT chunks (any
+// other chunk after an IDAT ends it), gathered across the chunks of the run
+// into pieces, so a run of tiny chunks costs what one chunk of their data
+// would. CheckChunks has walked the chunks, up to IEND.
+struct ImageData {
+    const unsigned char* d = nullptr;
+    std::size_t pos = 0; // the chunk being read: an IDAT, or the one after the run
+    std::size_t at = 0;  // how much of its data is read
+
+    // From the chunk at `from` on: the first IDAT chunk, or IEND when there
+    // is none.
+    ImageData(const unsigned char* data, std::size_t from) : d(data), pos(from)
+    {
+        while (std::memcmp(d + pos + 4, "IDAT", 4) != 0 && std::memcmp(d + pos + 4, "IEND", 4) != 0)
+            pos += 12 + Be32(d + pos);
+    }
+
+    // The next bytes of the run into out, `room` at most; 0 at its end.
+    std::size_t Gather(unsigned char* out, std::size_t room)
+    {
+        std::size_t n = 0;
+        while (n < room && std::memcmp(d + pos + 4, "IDAT", 4) == 0) {
+            const std::size_t length = Be32(d + pos);
+            const std::size_t take = std::min(room - n, length - at);
+            std::memcpy(out + n, d + pos + 8 + at, take);
+            n += take;
+            at += take;
+            if (at == length) {
+                pos += 12 + length;
+                at = 0;
+            }
+        }
+        return n;
+    }
+};
+
 // Every deflate block costs the time to read its header, however little it
 // holds: 60 MB of empty blocks took seconds to inflate to nothing. So the
 // image data's blocks are counted by inflating it (into a scratch buffer,
@@ -91,15 +128,17 @@ bool CheckBlocks(const unsigned char* d, uint32_t width, uint32_t height, std::s
         *why = "no memory for the PNG decoder";
         return false;
     }
+    unsigned char in[16384];
     unsigned char scratch[16384];
     uint64_t out = 0;
     uint64_t blocks = 0;
     bool more = true;
-    for (std::size_t pos = 8; more && std::memcmp(d + pos + 4, "IEND", 4) != 0; pos += 12 + Be32(d + pos)) {
-        if (std::memcmp(d + pos + 4, "IDAT", 4) != 0)
-            continue;
-        z.next_in = const_cast<Bytef*>(d + pos + 8);
-        z.avail_in = Be32(d + pos);
+    ImageData image(d, 8);
+    while (more) {
+        z.next_in = in;
+        z.avail_in = static_cast<uInt>(image.Gather(in, sizeof in));
+        if (z.avail_in == 0)
+            break;
         while (more && z.avail_in > 0) {
             z.next_out = scratch;
             z.avail_out = static_cast<uInt>(std::min<uint64_t>(sizeof scratch, raw - out));
@@ -127,6 +166,8 @@ struct PngInput {
     int lastPass = 0;     // the pass whose rows come last: 6 when interlaced
     bool lastRow = false; // the last row of the last pass is out
     std::size_t pastLastRow = 0; // image data handed to libpng after that
+    std::size_t chunksHanded = 0; // chunks other than IDAT handed to libpng
+    std::size_t dataPieces = 0;   // pieces of image data handed to libpng
     char reason[160] = {};
     bool warned = false;
 };
@@ -206,6 +247,20 @@ void Row(png_structp png, png_bytep row, png_uint_32 y, int pass)
 // however much it would inflate to, is never read.
 constexpr std::size_t kPngPieceBytes = 4096;
 
+// The image data's run of IDAT chunks reaches libpng as chunks of this much
+// data (the last one less), whatever sizes the file's chunks are: libpng's
+// and zlib's cost a chunk, paid once a chunk even of one byte, is paid once a
+// piece of many KB.
+constexpr std::size_t kPngGatheredChunkBytes = 32768;
+
+void PutBe32(unsigned char* p, uint32_t v)
+{
+    p[0] = static_cast<unsigned char>(v >> 24);
+    p[1] = static_cast<unsigned char>(v >> 16);
+    p[2] = static_cast<unsigned char>(v >> 8);
+    p[3] = static_cast<unsigned char>(v);
+}
+
 } // namespace
 
 bool DecodePng(const unsigned char* data, std::size_t size, int width, int height, DecodedPicture* picture,
@@ -234,15 +289,15 @@ bool DecodePng(const unsigned char* data, std::size_t size, int width, int heigh
         png_destroy_read_struct(&png, &info, nullptr);
         *picture = DecodedPicture();
         picture->pngDataPastLastRow = input.pastLastRow;
+        picture->pngChunksHanded = input.chunksHanded;
+        picture->pngDataPieces = input.dataPieces;
         *why = input.reason;
         return false;
     }
     png_set_progressive_read_fn(png, &input, Info, Row, nullptr);
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // CheckChunks checked every CRC; libpng checks none again, and the image
+    // data's chunks made here carry none.
     png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-#else
-    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
-#endif
     // Only IHDR, PLTE, tRNS, IDAT and IEND make the pixels; every other
     // chunk (text, compressed text and profiles, animation, unknown) is
     // skipped unread, so none is inflated or kept.
@@ -250,42 +305,64 @@ bool DecodePng(const unsigned char* data, std::size_t size, int width, int heigh
     png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
     png_set_chunk_cache_max(png, 8);
     png_set_user_limits(png, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height));
-    // The chunks as CheckChunks found them, up to IEND: image data in pieces,
-    // any other chunk whole (the reader would hold a part of one and copy it
-    // again with each later piece until it is whole), several small ones at
-    // a time.
-    auto hand = [png, info, data, &input](std::size_t from, std::size_t to) {
-        if (to <= from)
-            return;
+    // The chunks before the image data that make the pixels, each whole:
+    // every critical one (IHDR, PLTE; an unknown one, or IEND here, libpng
+    // refuses), and tRNS while it may count. libpng skips every other chunk
+    // unread anyway, and the first tRNS it keeps is the one that counts; it
+    // judges one by its length (none is longer than a palette) and by
+    // whether PLTE came before, so one of a length it has judged since is
+    // judged alike. Millions of chunks cost libpng's reading of them no more.
+    auto hand = [png, info, &input](const unsigned char* from, std::size_t bytes) {
         if (input.lastRow)
-            input.pastLastRow += to - from;
-        png_process_data(png, info, const_cast<png_bytep>(data + from), to - from);
+            input.pastLastRow += bytes;
+        png_process_data(png, info, const_cast<png_bytep>(from), bytes);
     };
-    std::size_t handed = 0;
-    for (std::size_t pos = 8;;) {
-        const std::size_t end = pos + 12 + Be32(data + pos);
-        const bool iend = std::memcmp(data + pos + 4, "IEND", 4) == 0;
-        if (std::memcmp(data + pos + 4, "IDAT", 4) == 0) {
-            hand(handed, pos);
-            for (handed = pos; handed < end && !input.lastRow;) {
-                const std::size_t to = std::min(end, handed + kPngPieceBytes);
-                hand(handed, to);
-                handed = to;
-            }
-            if (input.lastRow)
-                break;
-        } else if (end - handed >= kPngPieceBytes || iend) {
-            hand(handed, end);
-            handed = end;
-        }
-        if (iend)
+    std::bitset<257> trnsJudged;
+    hand(data, 8); // the signature
+    std::size_t pos = 8;
+    for (;;) {
+        const std::size_t length = Be32(data + pos);
+        const unsigned char* type = data + pos + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0)
             break;
-        pos = end;
+        const bool critical = type[0] >= 'A' && type[0] <= 'Z';
+        const bool trns = std::memcmp(type, "tRNS", 4) == 0 && length < trnsJudged.size() &&
+                          !trnsJudged[length] && !png_get_valid(png, info, PNG_INFO_tRNS);
+        if (critical || trns) {
+            if (trns)
+                trnsJudged[length] = true;
+            else if (std::memcmp(type, "PLTE", 4) == 0)
+                trnsJudged.reset();
+            ++input.chunksHanded;
+            hand(data + pos, 12 + length);
+        }
+        if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        pos += 12 + length;
+    }
+    // Then the image data, as IDAT chunks of kPngGatheredChunkBytes made of
+    // its run of chunks, in pieces.
+    ImageData image(data, pos);
+    unsigned char chunk[12 + kPngGatheredChunkBytes] = {};
+    while (!input.lastRow) {
+        const std::size_t n = image.Gather(chunk + 8, kPngGatheredChunkBytes);
+        if (n == 0)
+            break;
+        PutBe32(chunk, static_cast<uint32_t>(n));
+        std::memcpy(chunk + 4, "IDAT", 4);
+        std::memset(chunk + 8 + n, 0, 4); // the CRC, not checked
+        for (std::size_t from = 0; from < 12 + n && !input.lastRow; from += kPngPieceBytes) {
+            const std::size_t to = std::min(12 + n, from + kPngPieceBytes);
+            ++input.dataPieces;
+            hand(chunk + from, to - from);
+        }
     }
     if (!input.lastRow)
         png_error(png, input.warned ? "damaged image data" : "not enough image data");
     png_destroy_read_struct(&png, &info, nullptr);
     picture->pngDataPastLastRow = input.pastLastRow;
+    picture->pngChunksHanded = input.chunksHanded;
+    picture->pngDataPieces = input.dataPieces;
     picture->width = width;
     picture->height = height;
     if (picture->channels == 4)

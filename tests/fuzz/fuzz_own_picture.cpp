@@ -5,8 +5,8 @@
 // finding too: tests/fuzz/own_picture.flags bounds each allocation, the
 // process's memory and the time an input may take. So is a decode whose work
 // is out of proportion to its picture, which a small input shows as well as a
-// large one: PNG image data handed to libpng after the last row, or JPEG
-// decoding past what its picture allows.
+// large one: PNG image data handed to libpng after the last row or in more
+// pieces than its size makes, or JPEG decoding past what its picture allows.
 #include "platform/JpegPicture.h"
 #include "ui/OwnPicture.h"
 #include "ui/PictureHeader.h"
@@ -25,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A decode's work ends with its picture, also when it is refused. PNG:
     // image data handed to libpng after the last row may not pass the
     // picture's raw size (8 bytes a pixel at most, a filter byte a row of each
-    // pass), whatever the stream holds. JPEG: no scan decodes more than ten
+    // pass), whatever the stream holds; libpng is handed few chunks besides
+    // the image data (IHDR, PLTE, a tRNS of each length up to 256 before PLTE
+    // and after it, one it refuses) and that in pieces of KB, however many
+    // chunks hold it. JPEG: no scan decodes more than ten
     // blocks (the most an MCU holds) for each 8 x 8 pixels, nor are there
     // more than kMaxJpegScans; an arithmetic-coded or progressive
     // Huffman-coded file stays within its bound on work.
@@ -36,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint64_t raw = known ? uint64_t{8} * header.width * header.height + uint64_t{7} * header.height : 0;
         const long long blocks =
             known ? static_cast<long long>((header.width + 7) / 8) * ((header.height + 7) / 8) : 0;
-        if (picture.pngDataPastLastRow > raw || picture.jpegBlocksDecoded > kMaxJpegScans * 10 * blocks ||
+        if (picture.pngDataPastLastRow > raw || picture.pngChunksHanded > 2 * 257 + 3 ||
+            picture.pngDataPieces > 2 + size / 2048 || picture.jpegBlocksDecoded > kMaxJpegScans * 10 * blocks ||
             picture.jpegArithmeticWork > kMaxJpegArithmeticWork || picture.jpegHuffmanWork > kMaxJpegHuffmanWork)
             __builtin_trap();
     }

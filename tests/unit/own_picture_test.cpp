@@ -599,6 +599,60 @@ TEST(OwnPicture, HostilePngsEndInAReasonOrInPixels)
         EXPECT_EQ(FirstDifference(d.picture, Decode(fixture::EncodePng(spec)).picture), "");
         EXPECT_EQ(d.picture.pngDataPastLastRow, 0u) << "image data handed to libpng after the last row";
     }
+    // 16-bit RGBA interlaced sparse noise (a stream of several gathered
+    // chunks), its stream split into IDAT chunks of one byte, a few and the
+    // usual 8 KB: the same pixels, and libpng handed the same pieces of image
+    // data and no chunk but IHDR, however many chunks the file holds.
+    fixture::PngSpec sparse = PngKind(6, 16, true);
+    sparse.width = 200;
+    sparse.height = 130;
+    sparse.samples = fixture::PatternSamples(std::size_t{200} * 130 * 4, 16);
+    for (std::size_t i = 0; i < sparse.samples.size(); ++i)
+        if (i % 5 != 0)
+            sparse.samples[i] = 0;
+    const Decoded usual = Decode(fixture::EncodePng(sparse));
+    ASSERT_TRUE(usual.ok) << usual.why;
+    EXPECT_EQ(usual.picture.pngChunksHanded, 1u);
+    for (const std::size_t idatBytes : {std::size_t{1}, std::size_t{7}, std::size_t{4099}}) {
+        const Decoded d = Decode(fixture::EncodePng(sparse, idatBytes));
+        ASSERT_TRUE(d.ok) << idatBytes << ": " << d.why;
+        EXPECT_EQ(FirstDifference(d.picture, usual.picture), "") << idatBytes;
+        EXPECT_EQ(d.picture.pngDataPieces, usual.picture.pngDataPieces) << idatBytes;
+        EXPECT_EQ(d.picture.pngChunksHanded, 1u) << idatBytes;
+    }
+    // Chunks before the image data that make no pixels never reach libpng,
+    // nor a tRNS of a length libpng has judged since PLTE: of 100,000 empty
+    // unknown chunks, of 100,000 empty tRNS chunks before a valid one, the
+    // picture is the one without them, the valid tRNS kept.
+    fixture::PngSpec keyed = PngKind(2, 8, false);
+    keyed.transparency = {0, static_cast<unsigned char>(keyed.samples[0]), 0,
+                          static_cast<unsigned char>(keyed.samples[1]), 0, static_cast<unsigned char>(keyed.samples[2])};
+    const Bytes keyedPng = fixture::EncodePng(keyed);
+    Bytes manyTrns(keyedPng.begin(), keyedPng.begin() + idat);
+    for (int i = 0; i < 100000; ++i)
+        fixture::PngChunk(manyTrns, "tRNS", {});
+    manyTrns.insert(manyTrns.end(), keyedPng.begin() + idat, keyedPng.end());
+    // A palette's tRNS before PLTE (libpng refuses it there), and one of the
+    // same length after PLTE, which counts.
+    fixture::PngSpec palette = PngKind(3, 4, false);
+    palette.transparency = {0x10, 0x80};
+    const Bytes palettePng = fixture::EncodePng(palette);
+    palette.chunks = {{"tRNS", palette.transparency}};
+    const Bytes trnsBeforePlte = fixture::EncodePng(palette);
+    struct Padded {
+        const Bytes& with;
+        const Bytes& without;
+        std::size_t handed; // IHDR and the chunks that may count
+        int channels;
+    };
+    for (const Padded& c : {Padded{manyChunks, picture, 1, 3}, Padded{manyTrns, keyedPng, 3, 4},
+                            Padded{trnsBeforePlte, palettePng, 4, 4}}) {
+        const Decoded d = Decode(c.with);
+        ASSERT_TRUE(d.ok) << d.why;
+        EXPECT_EQ(FirstDifference(d.picture, Decode(c.without).picture), "");
+        EXPECT_EQ(d.picture.channels, c.channels);
+        EXPECT_EQ(d.picture.pngChunksHanded, c.handed);
+    }
     ExpectEachEnds({
         {"IDAT length past the end", idatPastTheEnd, "PNG cut short"},
         {"CRC error in IDAT", idatCrc, "PNG with a CRC error"},
