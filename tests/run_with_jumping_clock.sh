@@ -23,5 +23,8 @@ fi
 # The clock must reach the readings, or every test here passes for nothing.
 LD_PRELOAD=$shim "$check" || { echo "the jumping clock does not reach the readings" >&2; exit 2; }
 
+# With the wall clocks jumping, a toolkit timer is due at every look, and a
+# test that lets the toolkit run until it is idle may never see it idle:
+# such a test is cut off, and reported, after two minutes.
 LD_PRELOAD=$shim JUMPING_CLOCK_EXCEPT=ctest \
-  ctest --test-dir "$build" -L "unit|gl" --output-on-failure "$@"
+  ctest --test-dir "$build" -L "unit|gl" --output-on-failure ${JUMPING_CLOCK_WALL:+--timeout 120} "$@"
