@@ -26,5 +26,7 @@ LD_PRELOAD=$shim "$check" || { echo "the jumping clock does not reach the readin
 # With the wall clocks jumping, a toolkit timer is due at every look, and a
 # test that lets the toolkit run until it is idle may never see it idle:
 # such a test is cut off, and reported, after two minutes.
+limit=()
+[ "${JUMPING_CLOCK_WALL:-}" != 1 ] || limit=(--timeout 120)
 LD_PRELOAD=$shim JUMPING_CLOCK_EXCEPT=ctest \
-  ctest --test-dir "$build" -L "unit|gl" --output-on-failure ${JUMPING_CLOCK_WALL:+--timeout 120} "$@"
+  ctest --test-dir "$build" -L "unit|gl" --output-on-failure "${limit[@]}" "$@"
