@@ -8,13 +8,19 @@
 // With SWAP_PICTURE_FILE set, the picture of swap number SWAP_PICTURE_AT
 // (default 1) is read back from the back buffer just before that swap and
 // written there as a binary PPM, and the program ends: the real program's
-// first pictures, start-up included (bench/compare_pictures.sh).
+// first pictures, start-up included (bench/compare_pictures.sh). With
+// SWAP_PAUSE_FILE set, once that file holds a swap number the swaps have
+// reached, the file is removed and the program stops itself (SIGSTOP) with
+// that picture on the screen, until it is sent SIGCONT: a test then sees a
+// picture the program shows for some frames however slowly it looks
+// (tests/program/lib.sh).
 #include <GL/gl.h>
 #include <GL/glx.h>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <dlfcn.h>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -54,13 +60,14 @@ void TakePictureBeforeSwap(Display* dpy, GLXDrawable drawable)
     std::_Exit(ok ? 0 : 3);
 }
 
+long long g_swaps = 0;
+
 // Called after every swap, whichever interface made it.
 void NoteSwap()
 {
     static bool noted = false;
-    static long long swaps = 0;
     static int countFile = -2;
-    ++swaps;
+    const long long swaps = ++g_swaps;
     if (countFile == -2) {
         const char* name = std::getenv("SWAP_COUNT_FILE");
         countFile = name ? open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
@@ -89,6 +96,25 @@ void NoteSwap()
     }
 }
 
+// After a swap of this display's: stops the program if the pause file asks.
+void PauseIfAsked(Display* dpy)
+{
+    static const char* name = std::getenv("SWAP_PAUSE_FILE");
+    if (!name)
+        return;
+    const int fd = open(name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    char text[32] = {};
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (n <= 0 || g_swaps < std::atoll(text))
+        return;
+    XSync(dpy, False); // the picture is on the screen, not only sent
+    unlink(name);
+    raise(SIGSTOP);
+}
+
 } // namespace
 
 extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
@@ -100,6 +126,7 @@ extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
     if (real)
         real(dpy, drawable);
     NoteSwap();
+    PauseIfAsked(dpy);
 }
 
 // The peer programs of the side-by-side benchmark swap through EGL.

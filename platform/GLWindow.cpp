@@ -117,7 +117,7 @@ void CGLWindow::SetTimer(int id, int milliseconds)
     m_timerPeriod = milliseconds;
     // One-shot ticks, each armed after its frame for the next point of the
     // grid that starts here.
-    m_nextTick = FrameClock::now() + std::chrono::milliseconds(milliseconds);
+    m_nextTick = m_now() + std::chrono::milliseconds(milliseconds);
     m_timer.StartOnce(milliseconds > 0 ? milliseconds : 1);
 }
 
@@ -190,7 +190,7 @@ void CGLWindow::HandleTimer(wxTimerEvent&)
     // for at least a millisecond, so the toolkit always reaches its idle work
     // between frames (deferred window deletion among it, so Escape ends the
     // program on a machine slower than the tick).
-    const FrameClock::time_point now = FrameClock::now();
+    const FrameClock::time_point now = m_now();
     m_nextTick = NextFrameDue(due, now, std::chrono::milliseconds(m_timerPeriod));
     m_timer.StartOnce(MillisecondsUntil(m_nextTick, now));
 }

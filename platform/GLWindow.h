@@ -8,7 +8,8 @@
 // arrived before it are replayed (the last one) right after it.
 #include <GL/glew.h>
 
-#include <chrono>
+#include "platform/FramePacing.h"
+
 #include <memory>
 #include <string>
 #include <wx/glcanvas.h>
@@ -65,8 +66,15 @@ public:
     void ReleaseContext();
     void Present();
 
+    // Frames come on a grid of ticks (platform/FramePacing.h) that starts
+    // when the timer is set.
     void SetTimer(int id, int milliseconds);
     void KillTimer(int id);
+    // The clock the grid is read from (the steady clock unless a test sets
+    // its own, before the timer); the grid point the armed tick is due at.
+    using ClockReader = FrameClock::time_point (*)();
+    void SetClock(ClockReader now) { m_now = now; }
+    FrameClock::time_point NextTickDue() const { return m_nextTick; }
 
     // Cursor from the program's resources; a missing resource changes nothing.
     void SetResourceCursor(int cursorId);
@@ -97,8 +105,8 @@ private:
     wxTimer m_timer;
     int m_timerId = 0;
     int m_timerPeriod = 0;
-    // The grid point the armed tick is due at.
-    std::chrono::steady_clock::time_point m_nextTick{};
+    ClockReader m_now = &FrameClock::now;
+    FrameClock::time_point m_nextTick{};
 };
 
 // Our virtual-key code of a toolkit key code; 0 for keys the program ignores.

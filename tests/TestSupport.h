@@ -139,12 +139,12 @@ inline bool EnsureWxApp()
     return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
 }
 
-// Keeps the toolkit running until `done` holds or a few seconds pass; what
-// `done` says at the end.
+// Keeps the toolkit running until `done` holds, for at least 30 s (counted
+// in rounds, not read from a clock); what `done` says at the end.
 template <class Done>
 bool YieldUntil(Done&& done)
 {
-    for (int i = 0; i < 300 && !done(); ++i) {
+    for (int i = 0; i < 3000 && !done(); ++i) {
         wxYield();
         wxMilliSleep(10);
     }

@@ -15,12 +15,21 @@ namespace {
 
 using fixture::EnsureWxApp;
 
-// A view whose every frame takes longer than the tick, as on a slow machine.
+// The clock of the tick-grid test: its time passes only as the frames say.
+FrameClock::time_point g_testNow{};
+FrameClock::time_point TestNow() { return g_testNow; }
+
+// A view whose every frame takes longer than the tick, as on a slow machine:
+// it sleeps, or on the test's clock each tick comes when it is due and the
+// frame takes its time on that clock.
 class SlowFrames : public CWindowEvents {
 public:
+    static constexpr int kTickMs = 40;
+    static constexpr int kFrameMs = 60;
+
     int OnCreate() override
     {
-        m_window->SetTimer(1, 40);
+        m_window->SetTimer(1, kTickMs);
         m_created = true;
         return 0;
     }
@@ -29,8 +38,13 @@ public:
     void OnTimer(int) override
     {
         ++m_frames;
-        m_starts.push_back(std::chrono::steady_clock::now());
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        if (!m_onTestClock) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMs));
+            return;
+        }
+        g_testNow = std::max(g_testNow, m_window->NextTickDue());
+        m_starts.push_back(g_testNow);
+        g_testNow += std::chrono::milliseconds(kFrameMs);
     }
     void OnDestroy() override {}
     void OnMouseMove(int, int) override {}
@@ -43,9 +57,10 @@ public:
     bool OnCommand(int) override { return false; }
 
     CGLWindow* m_window = nullptr;
+    bool m_onTestClock = false;
     bool m_created = false;
     int m_frames = 0;
-    std::vector<std::chrono::steady_clock::time_point> m_starts;
+    std::vector<FrameClock::time_point> m_starts;
 };
 
 } // namespace
@@ -65,7 +80,7 @@ TEST(GLWindow, SlowFramesLeaveTheLoopItsIdleTime)
     bool idleWorkDone = false;
     wxTimer stop;
     stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    stop.StartOnce(20000);
+    stop.StartOnce(60000); // only if idle work never comes
     // Deferred calls run at idle time; posting one once frames have started
     // (on a loaded machine the first frame may come late).
     wxTimer post;
@@ -91,32 +106,36 @@ TEST(GLWindow, SlowFramesLeaveTheLoopItsIdleTime)
 
 // Frames of 60 ms on a 40 ms tick come every other tick (80 ms apart): a slow
 // frame drops only the tick that passed, not a whole period after its end.
+// Judged on the test's clock, which only the frames move.
 TEST(GLWindow, SlowFramesKeepToTheTickGrid)
 {
     ASSERT_TRUE(EnsureWxApp());
     auto* frame = new wxFrame(nullptr, wxID_ANY, "tick grid", wxDefaultPosition, wxSize(200, 150));
     SlowFrames events;
+    events.m_onTestClock = true;
     events.m_window = new CGLWindow(frame, &events);
+    events.m_window->SetClock(&TestNow);
     frame->Show();
 
+    constexpr int kFrames = 8;
     wxGUIEventLoop loop;
     wxEventLoopActivator activate(&loop);
-    wxTimer stop;
+    wxTimer stop; // only if frames stop coming
     stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    stop.StartOnce(1500);
+    stop.StartOnce(60000);
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (events.m_frames >= kFrames)
+            loop.Exit();
+    });
+    watch.Start(20);
     loop.Run();
     events.m_window->KillTimer(1);
 
-    ASSERT_GE(events.m_starts.size(), 6u);
-    std::vector<double> gaps;
+    ASSERT_GE(events.m_starts.size(), static_cast<size_t>(kFrames));
     for (size_t i = 1; i < events.m_starts.size(); ++i)
-        gaps.push_back(std::chrono::duration<double, std::milli>(events.m_starts[i] -
-                                                                 events.m_starts[i - 1])
-                           .count());
-    std::sort(gaps.begin(), gaps.end());
-    // 80 ms on the grid; re-arming a whole tick after each frame gave 100.
-    EXPECT_LT(gaps[gaps.size() / 2], 92.0);
-    EXPECT_GT(gaps.front(), 60.0); // never two frames on one tick
+        // On the grid; re-arming a whole tick after each frame gave 100.
+        EXPECT_EQ(events.m_starts[i] - events.m_starts[i - 1], std::chrono::milliseconds(80)) << "frame " << i;
     frame->Destroy();
     wxTheApp->ProcessIdle(); // deleted now, while its events object lives
 }

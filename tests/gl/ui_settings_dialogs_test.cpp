@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -25,26 +24,39 @@ namespace {
 
 using fixture::EnsureWxApp;
 
-// Runs `script` once the dialog's modal loop is running; whatever happens,
-// the dialog is closed after a while so a failing step cannot hang the run.
+// Keeps the toolkit running until `done` holds, for at least 30 s (counted
+// in rounds, not read from a clock); what `done` says at the end.
+bool WaitFor(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 3000 && !done(); ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    return done();
+}
+
+// Runs `script` once the dialog's modal loop is running and the dialog is on
+// the screen; should the script leave the dialog open, it is closed after a
+// while so a failing step cannot hang the run.
 class ModalScript : public wxTimer {
 public:
     ModalScript(std::function<wxWindow*()> window, std::function<void(wxWindow*)> script)
         : m_window(std::move(window)), m_script(std::move(script))
     {
-        StartOnce(400);
+        Start(20);
     }
     void Notify() override
     {
         wxWindow* window = m_window();
-        if (!window)
+        if (!window || !window->IsShownOnScreen())
             return;
+        Stop();
+        m_script(window);
         m_safety.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
             if (wxWindow* w = m_window())
                 static_cast<CDialogWindow*>(w)->EndDialog(IDCANCEL);
         });
-        m_safety.StartOnce(20000);
-        m_script(window);
+        m_safety.StartOnce(30000);
     }
 
 private:
@@ -53,43 +65,33 @@ private:
     wxTimer m_safety;
 };
 
-// Lets the toolkit deliver what the simulator sent.
-void Settle(int milliseconds = 150)
+// Clicks at a point of the window once the pointer is there; true once the
+// click has done what `done` checks.
+bool ClickAt(wxWindow* window, const wxPoint& client, const std::function<bool()>& done)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-}
-
-// Keeps the toolkit running until `done` holds or a few seconds pass.
-bool WaitFor(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 400 && !done(); ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    return done();
-}
-
-void ClickAt(wxWindow* window, const wxPoint& client)
-{
+    const wxPoint target = window->ClientToScreen(client);
     wxUIActionSimulator sim;
-    sim.MouseMove(window->ClientToScreen(client));
-    Settle(80);
+    sim.MouseMove(target);
+    if (!WaitFor([&] { return wxGetMousePosition() == target; }))
+        return false;
     sim.MouseClick();
-    Settle();
+    return WaitFor(done);
 }
 
-void PressKey(wxWindow* window, int key)
+// The keyboard to the window, then the key; true once the key has done what
+// `done` checks (a key that closes the dialog checks nothing).
+bool PressKey(wxWindow* window, int key, const std::function<bool()>& done = [] { return true; })
 {
     window->Raise();
     window->SetFocus();
-    Settle(50);
+    if (!WaitFor([&] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && wxGetTopLevelParent(focus) == window;
+        }))
+        return false;
     wxUIActionSimulator sim;
     sim.Char(key);
-    Settle();
+    return WaitFor(done);
 }
 
 class RealDialog : public fixture::ScratchIniTest {
@@ -120,13 +122,14 @@ TEST_F(RealDialog, FishClicksAndKeysAreSavedAndPublishedWhileOpenAndOnEnter)
     dlg.m_iniPath = m_ini;
     bool publishedWhileOpen = false;
     ModalScript script([&dlg] { return dlg.Window(); }, [&](wxWindow* window) {
-        ClickAt(window, CellCenter(3));
-        PressKey(window, 'A');
+        ASSERT_TRUE(ClickAt(window, CellCenter(3), [&] { return dlg.m_selected == 3; }));
+        ASSERT_TRUE(PressKey(window, 'A', [&] { return dlg.m_counts[3] == 2; }));
         // The Add button: a real click on the owner-drawn button.
-        ClickAt(window, DialogUnitsToPixels(50, 258, 39, 11).GetPosition() + wxPoint(20, 10));
+        ASSERT_TRUE(ClickAt(window, DialogUnitsToPixels(50, 258, 39, 11).GetPosition() + wxPoint(20, 10),
+                            [&] { return dlg.m_counts[3] == 3; }));
         publishedWhileOpen = WaitFor([] { return g_settings.m_fishCount[3] == 3; });
-        ClickAt(window, CellCenter(7));
-        PressKey(window, 'A');
+        ASSERT_TRUE(ClickAt(window, CellCenter(7), [&] { return dlg.m_selected == 7; }));
+        ASSERT_TRUE(PressKey(window, 'A', [&] { return dlg.m_counts[7] == 1; }));
         PressKey(window, WXK_RETURN);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -146,8 +149,9 @@ TEST_F(RealDialog, PlantMovesShowAtOnceAndEscapeSkipsTheLastSave)
     dlg.m_iniPath = m_ini;
     float xWhileOpen = 0.0f;
     ModalScript script([&dlg] { return dlg.Window(); }, [&](wxWindow* window) {
-        ClickAt(window, CellCenter(4));
-        ClickAt(window, DialogUnitsToPixels(50, 243, 58, 12).GetPosition() + wxPoint(30, 12)); // Move Right
+        ASSERT_TRUE(ClickAt(window, CellCenter(4), [&] { return dlg.m_selected == 4; }));
+        ClickAt(window, DialogUnitsToPixels(50, 243, 58, 12).GetPosition() + wxPoint(30, 12), // Move Right
+                [] { return g_plantOffsets[4].m_x != 2.0f; });
         xWhileOpen = g_plantOffsets[4].m_x;
         PressKey(window, WXK_ESCAPE);
     });
@@ -164,12 +168,15 @@ TEST_F(RealDialog, AquariumCheckSliderAndCloseBox)
     dlg.m_iniPath = m_ini;
     unsigned int volumeAfterPaging = 0;
     ModalScript script([&dlg] { return dlg.Window(); }, [&](wxWindow* window) {
-        ClickAt(window, DialogUnitsToPixels(57, 88, 8, 8).GetPosition() + wxPoint(8, 8)); // lock foreground
+        ASSERT_TRUE(ClickAt(window, DialogUnitsToPixels(57, 88, 8, 8).GetPosition() + wxPoint(8, 8), // lock foreground
+                            [&] { return dlg.m_lockFore == 1; }));
         // Two clicks on the volume slider's track above the thumb: two pages
         // toward the top, the loud end.
         const wxPoint track = DialogUnitsToPixels(12, 40, 11, 146).GetPosition() + wxPoint(9, 30);
-        ClickAt(window, track);
-        ClickAt(window, track);
+        for (int page = 0; page < 2; ++page) {
+            const int before = dlg.m_volume;
+            ASSERT_TRUE(ClickAt(window, track, [&] { return dlg.m_volume != before; })) << "page " << page;
+        }
         volumeAfterPaging = GetWaveOutVolume();
         window->Close(); // the close box
     });

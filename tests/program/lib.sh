@@ -40,12 +40,15 @@ quiet_tank() {
 
 # start_program NAME [WRAPPER...]: starts the program in the background, under
 # WRAPPER if given; its pid in $PROGRAM_PID, its output in $PROGRAM_OUT. With
-# $FIRST_SWAP (the preloaded swap library) its frames are counted.
+# $FIRST_SWAP (the preloaded swap library) its frames are counted, and with
+# $PAUSE_AT set it stops at that frame (see pause_at).
 start_program() {
   PROGRAM_NAME=$1
   PROGRAM_OUT=$WORK/$1.out
   shift
-  LD_PRELOAD=${FIRST_SWAP:-} SWAP_COUNT_FILE=$WORK/$PROGRAM_NAME.swaps \
+  rm -f "$WORK/$PROGRAM_NAME.pause"
+  [ -z "${PAUSE_AT:-}" ] || pause_at "$PAUSE_AT"
+  LD_PRELOAD=${FIRST_SWAP:-} SWAP_COUNT_FILE=$WORK/$PROGRAM_NAME.swaps SWAP_PAUSE_FILE=$WORK/$PROGRAM_NAME.pause \
     "$@" "$TIDELUME" >"$PROGRAM_OUT" 2>&1 &
   PROGRAM_PID=$!
   PIDS+=("$PROGRAM_PID")
@@ -77,14 +80,14 @@ wait_window() {
   fail "no window within ${1:-30} s"
 }
 
-# wait_output TEXT [SECONDS]: waits up to SECONDS (10) until the program's
+# wait_output TEXT [SECONDS]: waits up to SECONDS (30) until the program's
 # output holds TEXT.
 wait_output() {
-  for _ in $(seq $((${2:-10} * 10))); do
+  for _ in $(seq $((${2:-30} * 10))); do
     grep -qF -- "$1" "$PROGRAM_OUT" && return 0
     sleep 0.1
   done
-  program_failed "no \"$1\" within ${2:-10} s"
+  program_failed "no \"$1\" within ${2:-30} s"
 }
 
 # send_key KEY: keyboard focus to the program's window, then the key.
@@ -144,6 +147,22 @@ wait_frames() {
   done
 }
 
+# pause_at N: the program (started with $FIRST_SWAP) stops itself right
+# after it has shown frame N, or after its next frame if N has passed, with
+# that frame on the screen; wait_paused waits until it has stopped; resume
+# lets it run on. A picture it shows for some frames is then taken however
+# slowly the machine takes pictures.
+pause_at() {
+  echo "$1" >"$WORK/$PROGRAM_NAME.pause.new"
+  mv -f "$WORK/$PROGRAM_NAME.pause.new" "$WORK/$PROGRAM_NAME.pause"
+}
+paused() { [ "$(ps -o state= -p "$PROGRAM_PID" 2>/dev/null)" = T ]; }
+wait_paused() { wait_until 60 "the program stopped at a frame" paused; }
+resume() {
+  rm -f "$WORK/$PROGRAM_NAME.pause"
+  kill -CONT "$PROGRAM_PID"
+}
+
 # screenshot NAME [REF]: captures the screen into $WORK/NAME.png; with REF
 # (a NAME taken before) $CHANGED is how many pixels differ from it and $BOX
 # the box "x0 y0 x1 y1" around them.
@@ -182,14 +201,41 @@ wait_changed() {
   done
 }
 
+# wait_frame_shot same|changed NAME REF [SECONDS]: the program paused after
+# each of its frames in turn, until a picture NAME of one is the same as the
+# picture REF, or differs from it; up to SECONDS (60). The program then runs
+# on. No frame is passed over, however slowly the pictures are taken.
+wait_frame_shot() {
+  local want=$1 seen end=$((SECONDS + ${4:-60}))
+  pause_at $(($(frames) + 1))
+  while :; do
+    wait_paused
+    screenshot "$2" "$3"
+    seen=changed
+    if same_picture; then seen=same; fi
+    if [ "$seen" = "$want" ]; then break; fi
+    if [ "$SECONDS" -ge "$end" ]; then
+      resume
+      return 1
+    fi
+    pause_at $(($(frames) + 1))
+    kill -CONT "$PROGRAM_PID"
+  done
+  resume
+}
+
 # wait_help_gone: the help overlay is on the first frames and leaves after
 # its 100; the still quiet tank is then the picture "idle", and "help" one of
-# the first frames. Each is checked against the other, and the idle picture
-# against a later one, so nothing depends on the display's size or depth.
+# the first frames, taken with the program stopped there (started with
+# PAUSE_AT=2, or stopped at its next frame). Each is checked against the
+# other, and the idle picture against a later one, so nothing depends on the
+# display's size or depth.
 wait_help_gone() {
-  wait_frames 2 # the first frame is on the screen, not only swapped
+  [ -e "$WORK/$PROGRAM_NAME.pause" ] || paused || pause_at $(($(frames) + 1))
+  wait_paused
   screenshot help
   [ "$(frames)" -le 90 ] || fail "no picture within the help's frames ($(frames) shown)"
+  resume
   wait_frames 105
   screenshot idle
   wait_frames $(($(frames) + 3))
@@ -200,11 +246,11 @@ wait_help_gone() {
   HELP_BOX=$BOX
 }
 
-# wait_menu NAME X Y: waits up to 10 s until the right-click menu is on the
+# wait_menu NAME X Y: waits up to 30 s until the right-click menu is on the
 # screen at X,Y: a change from the idle picture whose box starts there and
 # has the size of six items.
 wait_menu() {
-  local end=$((SECONDS + 10)) x0 y0 x1 y1
+  local end=$((SECONDS + 30)) x0 y0 x1 y1
   while :; do
     screenshot "$1" idle
     read -r x0 y0 x1 y1 <<<"$BOX"

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 quiet_tank
-start_program main
+PAUSE_AT=2 start_program main
 wait_window
 wait_help_gone
 # The menu opens on the press, under the pointer: the release then lands on
@@ -14,9 +14,9 @@ xdotool mousemove 300 300 mousedown 3
 wait_menu menu 300 300 || fail "menu not shown: $CHANGED pixels changed in $BOX"
 xdotool mouseup 3
 xdotool key Escape
-wait_same closed idle 10 || fail "Escape did not close the menu: $CHANGED pixels in $BOX"
+wait_same closed idle 30 || fail "Escape did not close the menu: $CHANGED pixels in $BOX"
 # Frames still come: the release chose nothing (else Escape ended the program).
-wait_frames $(($(frames) + 3)) 10
+wait_frames $(($(frames) + 3))
 
 # At once: no pause between the menu closing and the next click.
 xdotool click 3

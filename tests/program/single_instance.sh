@@ -9,7 +9,7 @@ first=$PROGRAM_PID
 wait_window
 
 set +e
-timeout 10 "$TIDELUME" >"$WORK/second.out" 2>&1
+timeout 60 "$TIDELUME" >"$WORK/second.out" 2>&1
 rc=$?
 set -e
 [ "$rc" -eq 0 ] || fail "second start exit code $rc"
@@ -54,7 +54,7 @@ while read -r name broken; do
   grep -q "single-instance lock: cannot open $folder/DaredErAvuzori.lock" "$PROGRAM_OUT" ||
     program_failed "$name: the lock's trouble not told"
   set +e
-  timeout 10 "$TIDELUME" >"$WORK/$name-second.out" 2>&1
+  timeout 60 "$TIDELUME" >"$WORK/$name-second.out" 2>&1
   rc=$?
   set -e
   [ "$rc" -eq 0 ] || fail "$name: second start exit code $rc"

@@ -3,7 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 
 quiet_tank
-start_program main
+PAUSE_AT=2 start_program main
 wait_window
 geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
 echo "$geometry"
@@ -14,7 +14,7 @@ wait_help_gone
 
 # F1 brings it back at once, as it was.
 send_key F1
-wait_same f1 help 10 || fail "F1 did not show help: $CHANGED pixels differ in $BOX"
+wait_frame_shot same f1 help || fail "F1 did not show help: $CHANGED pixels differ in $BOX"
 
 send_key Escape
 wait_exit

@@ -100,9 +100,14 @@ for screen in 1280x800 1920x1080; do
   wait_until 30 "window manager on $screen" manager_ready
 
   # The frame: no decorations asked for, none given, over the work area.
-  start_program "tank-$screen"
+  # Held at its second frame, its help on the screen, until it has drawn a
+  # few frames at the maximised size.
+  PAUSE_AT=2 start_program "tank-$screen"
   wait_window
   wait_until 30 "maximised frame without decorations on $screen" frame_maximised
+  wait_paused
+  pause_at $(($(frames) + 5))
+  kill -CONT "$PROGRAM_PID"
   read -r _ _ decorations _ <<<"$(prop "$WINDOW" _MOTIF_WM_HINTS)"
   [ "$decorations" = 0x0 ] || fail "$screen: the frame asks for decorations: $(prop "$WINDOW" _MOTIF_WM_HINTS)"
   maximised=$FRAME_GEOMETRY
@@ -157,7 +162,7 @@ for screen in 1280x800 1920x1080; do
   wait_frames $(($(frames) + 3))
   screenshot restored-idle
   send_key F1
-  wait_changed restored-help restored-idle 30 || fail "$screen: no help text after F1 in the un-maximised frame"
+  wait_frame_shot changed restored-help restored-idle || fail "$screen: no help text after F1 in the un-maximised frame"
   restored_help=$(help_place restored-help "$restored")
   awk -v a="$maximised_help" -v b="$restored_help" 'BEGIN {
       split(a, p, " "); split(b, q, " ")

@@ -251,7 +251,7 @@ TEST(OwnMusicFiles, EveryFileIsPlayedOrRefusedAndNoneCrashes)
         g_heard = false;
         Mix_SetPostMix(NoteSound, nullptr);
         stream->Play();
-        EXPECT_TRUE(HeardWithin(10)) << "nothing heard";
+        EXPECT_TRUE(HeardWithin(60)) << "nothing heard";
         Mix_SetPostMix(nullptr, nullptr);
         stream->Close();
     }
@@ -278,7 +278,7 @@ TEST(OwnMusicFiles, EveryFileIsPlayedOrRefusedAndNoneCrashes)
     EXPECT_EQ(dlg.m_currentTrack, static_cast<int>(refused.size()));
     g_heard = false;
     Mix_SetPostMix(NoteSound, nullptr);
-    EXPECT_TRUE(HeardWithin(10)) << "nothing heard";
+    EXPECT_TRUE(HeardWithin(60)) << "nothing heard";
     Mix_SetPostMix(nullptr, nullptr);
     SoundClose();
 }
