@@ -6,7 +6,7 @@ TIDELUME_PACKAGES=(
   libftgl-dev libfontconfig-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev fonts-dejavu-core
   googletest libgtest-dev
   xvfb xauth xdotool locales libgl1-mesa-dri
-  openbox x11-utils wmctrl
+  openbox x11-utils wmctrl procps
   clang libclang-rt-14-dev
 )
 
