@@ -517,14 +517,16 @@ inline std::vector<unsigned char> ManyBandsJpeg(int width, int height, int count
     return HandMadeJpeg(width, height, 3, true, scans);
 }
 
-// The costliest JPEG to decode by arithmetic coding, written by libjpeg from
-// its coefficients (flat quantisation, 1 x 1 sampling; grey, YCbCr or CMYK by
-// the number of components): every coefficient of a random magnitude of up to
-// 15 bits, so each of the decoder's many decisions is a coin toss. One
-// sequential scan, or the densest progression of `scans`: DC, a first pass of
-// each component's AC band at 10 bits less (the most libjpeg writes), then
-// refinements of a bit at a time, every coefficient refined.
-inline std::vector<unsigned char> CostlyArithmeticJpeg(int width, int height, int components, int scans = 1)
+// A JPEG written by libjpeg from its coefficients (flat quantisation, 1 x 1
+// sampling; grey, YCbCr or CMYK by the number of components): one sequential
+// scan, or the densest progression of `scans`: DC, a first pass of each
+// component's AC band at `firstPassShift` bits less, then refinements of a
+// bit at a time; a restart every `restartInterval` MCUs (0: none). Each
+// coefficient is `value`(x, k) for a fresh pseudo-random x and its index k,
+// its sign drawn from x too.
+template <typename Value>
+std::vector<unsigned char> JpegOfCoefficients(int width, int height, int components, bool arithmetic, int scans,
+                                              int firstPassShift, unsigned restartInterval, Value value)
 {
     jpeg_compress_struct cinfo {};
     jpeg_error_mgr errors {};
@@ -542,7 +544,8 @@ inline std::vector<unsigned char> CostlyArithmeticJpeg(int width, int height, in
     jpeg_set_quality(&cinfo, 100, TRUE);
     for (int c = 0; c < components; ++c)
         cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
-    cinfo.arith_code = TRUE;
+    cinfo.arith_code = arithmetic ? TRUE : FALSE;
+    cinfo.restart_interval = restartInterval;
     std::vector<jpeg_scan_info> script;
     if (scans > 1) {
         jpeg_scan_info dc {};
@@ -551,8 +554,8 @@ inline std::vector<unsigned char> CostlyArithmeticJpeg(int width, int height, in
             dc.component_index[c] = c;
         script.push_back(dc);
         for (int c = 0; c < components; ++c)
-            script.push_back({1, {c, 0, 0, 0}, 1, 63, 0, 10});
-        for (int al = 10; al > 0; --al)
+            script.push_back({1, {c, 0, 0, 0}, 1, 63, 0, firstPassShift});
+        for (int al = firstPassShift; al > 0; --al)
             for (int c = 0; c < components && static_cast<int>(script.size()) < scans; ++c)
                 script.push_back({1, {c, 0, 0, 0}, 1, 63, al, al - 1});
         cinfo.scan_info = script.data();
@@ -572,8 +575,7 @@ inline std::vector<unsigned char> CostlyArithmeticJpeg(int width, int height, in
             for (JDIMENSION b = 0; b < across; ++b)
                 for (int k = 0; k < 64; ++k) {
                     x = x * 1664525u + 1013904223u;
-                    // DC differences stay within 16 bits; AC, 1 to 32767.
-                    const int v = k == 0 ? static_cast<int>((x >> 8) & 1023) : static_cast<int>((x >> 8) & 0x7FFF) | 1;
+                    const int v = value(x, k);
                     row[0][b][k] = static_cast<JCOEF>(x & 0x80000000u ? -v : v);
                 }
         }
@@ -584,71 +586,32 @@ inline std::vector<unsigned char> CostlyArithmeticJpeg(int width, int height, in
     return out;
 }
 
-// A progressive Huffman-coded JPEG costly to decode, written by libjpeg from
-// its coefficients (flat quantisation, 1 x 1 sampling; grey, YCbCr or CMYK by
-// the number of components), each bit of every coefficient sent apart: DC,
-// a first pass of each component's AC band at 9 bits less, then refinements
-// of a bit at a time up to `scans`, a restart every `restartInterval` MCUs
+// The costliest JPEG to decode by arithmetic coding: every coefficient of a
+// random magnitude of up to 15 bits, so each of the decoder's many decisions
+// is a coin toss. One sequential scan, or the densest progression of `scans`
+// with the first pass at 10 bits less (the most libjpeg writes), every
+// coefficient refined.
+inline std::vector<unsigned char> CostlyArithmeticJpeg(int width, int height, int components, int scans = 1)
+{
+    return JpegOfCoefficients(width, height, components, true, scans, 10, 0, [](uint32_t x, int k) {
+        // DC differences stay within 16 bits; AC, 1 to 32767.
+        return k == 0 ? static_cast<int>((x >> 8) & 1023) : static_cast<int>((x >> 8) & 0x7FFF) | 1;
+    });
+}
+
+// A progressive Huffman-coded JPEG costly to decode, each bit of every
+// coefficient sent apart: the densest progression of `scans` (more than one)
+// with the first pass at 9 bits less, a restart every `restartInterval` MCUs
 // (0: none). Every AC coefficient is of a random length of 1 to 10 bits, so
 // in each refinement a new one may turn up anywhere.
 inline std::vector<unsigned char> CostlyHuffmanJpeg(int width, int height, int components, int scans,
                                                     unsigned restartInterval = 0)
 {
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr errors {};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_colorspace(&cinfo, components == 3 ? JCS_YCbCr : cinfo.in_color_space);
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    for (int c = 0; c < components; ++c)
-        cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
-    cinfo.restart_interval = restartInterval;
-    std::vector<jpeg_scan_info> script;
-    jpeg_scan_info dc {};
-    dc.comps_in_scan = components;
-    for (int c = 0; c < components; ++c)
-        dc.component_index[c] = c;
-    script.push_back(dc);
-    for (int c = 0; c < components; ++c)
-        script.push_back({1, {c, 0, 0, 0}, 1, 63, 0, 9});
-    for (int al = 9; al > 0; --al)
-        for (int c = 0; c < components && static_cast<int>(script.size()) < scans; ++c)
-            script.push_back({1, {c, 0, 0, 0}, 1, 63, al, al - 1});
-    cinfo.scan_info = script.data();
-    cinfo.num_scans = static_cast<int>(script.size());
-    const JDIMENSION across = (cinfo.image_width + 7) / 8;
-    const JDIMENSION down = (cinfo.image_height + 7) / 8;
-    jvirt_barray_ptr planes[4] = {};
-    for (int c = 0; c < components; ++c)
-        planes[c] = cinfo.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, TRUE,
-                                                   across, down, 1);
-    jpeg_write_coefficients(&cinfo, planes);
-    uint32_t x = 1;
-    for (int c = 0; c < components; ++c)
-        for (JDIMENSION y = 0; y < down; ++y) {
-            JBLOCKARRAY row = cinfo.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&cinfo), planes[c], y, 1, TRUE);
-            for (JDIMENSION b = 0; b < across; ++b)
-                for (int k = 0; k < 64; ++k) {
-                    x = x * 1664525u + 1013904223u;
-                    const int bits = 1 + static_cast<int>((x >> 8) % 10);
-                    const int v = k == 0 ? static_cast<int>((x >> 8) & 1023)
-                                         : (1 << (bits - 1)) | static_cast<int>((x >> 12) & ((1u << (bits - 1)) - 1));
-                    row[0][b][k] = static_cast<JCOEF>(x & 0x80000000u ? -v : v);
-                }
-        }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<unsigned char> out(buffer, buffer + size);
-    std::free(buffer);
-    return out;
+    return JpegOfCoefficients(width, height, components, false, scans, 9, restartInterval, [](uint32_t x, int k) {
+        const int bits = 1 + static_cast<int>((x >> 8) % 10);
+        return k == 0 ? static_cast<int>((x >> 8) & 1023)
+                      : (1 << (bits - 1)) | static_cast<int>((x >> 12) & ((1u << (bits - 1)) - 1));
+    });
 }
 
 // ---- BMP --------------------------------------------------------------------
