@@ -25,13 +25,10 @@ bool DecodeOwnPicture(std::vector<unsigned char>* bytes, int maxSide, DecodedPic
     }
     handBack();
     if (!decoded) {
-        // The pixels go; what the decode took stays, for the fuzz target.
-        DecodedPicture refused;
-        refused.pngDataPastLastRow = picture->pngDataPastLastRow;
-        refused.jpegBlocksDecoded = picture->jpegBlocksDecoded;
-        refused.jpegArithmeticWork = picture->jpegArithmeticWork;
-        refused.jpegHuffmanWork = picture->jpegHuffmanWork;
-        *picture = std::move(refused);
+        // The pixels go; what the decode took stays, every counter of it, for
+        // the fuzz target.
+        std::vector<unsigned char>().swap(picture->pixels);
+        picture->width = picture->height = picture->channels = 0;
         if (why->empty())
             *why = "the picture cannot be decoded";
         return false;
