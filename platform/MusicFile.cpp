@@ -126,13 +126,14 @@ constexpr std::uint32_t kWaveAlaw = 6;
 constexpr std::uint32_t kWaveMulaw = 7;
 constexpr std::uint32_t kWaveExtensible = 0xFFFE;
 
-// The encodings and sample sizes the mixer decodes. 64-bit float is left out:
-// its converter reads one sample past the end of its buffer.
+// The encodings and sample sizes played. The mixer's own converter of 64-bit
+// floats reads one sample past the end of its buffer, so those reach it
+// narrowed to 32-bit floats (MusicView::narrowDoubles).
 bool WaveSampleFormatPlayed(std::uint32_t code, std::uint32_t bits)
 {
     switch (code) {
     case kWavePcm: return bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    case kWaveFloat: return bits == 32;
+    case kWaveFloat: return bits == 32 || bits == 64;
     case kWaveAlaw:
     case kWaveMulaw: return bits == 8;
     default: return false;
@@ -181,15 +182,18 @@ bool InspectWave(const CFile& file, MusicView* view, std::string* why)
                                " bits");
     if (!CheckChannelsAndRate(channels, rate, why))
         return false;
-    const std::uint32_t frameBytes = channels * bits / 8;
-    dataBytes -= dataBytes % frameBytes;
+    dataBytes -= dataBytes % (channels * bits / 8);
     if (dataBytes == 0)
         return Refuse(why, "a WAV file without samples");
+    const bool narrow = bits == 64;
+    const std::uint32_t handedBits = narrow ? 32 : bits;
+    const std::uint32_t frameBytes = channels * handedBits / 8;
+    const std::uint64_t handedBytes = narrow ? dataBytes / 2 : dataBytes;
 
     std::vector<unsigned char>& h = view->header;
     h.clear();
     PutText(h, "RIFF");
-    PutLe32(h, static_cast<std::uint32_t>(std::min<std::uint64_t>(36 + dataBytes, UINT32_MAX)));
+    PutLe32(h, static_cast<std::uint32_t>(std::min<std::uint64_t>(36 + handedBytes, UINT32_MAX)));
     PutText(h, "WAVEfmt ");
     PutLe32(h, 16);
     PutLe16(h, code);
@@ -197,12 +201,13 @@ bool InspectWave(const CFile& file, MusicView* view, std::string* why)
     PutLe32(h, rate);
     PutLe32(h, rate * frameBytes);
     PutLe16(h, frameBytes);
-    PutLe16(h, bits);
+    PutLe16(h, handedBits);
     PutText(h, "data");
-    PutLe32(h, static_cast<std::uint32_t>(dataBytes));
+    PutLe32(h, static_cast<std::uint32_t>(std::min<std::uint64_t>(handedBytes, UINT32_MAX)));
     view->format = MusicFormat::Wave;
     view->offset = dataAt;
     view->length = dataBytes;
+    view->narrowDoubles = narrow;
     return true;
 }
 

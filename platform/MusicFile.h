@@ -7,7 +7,9 @@
 // a view of it that was checked here,
 // - for WAV and AIFF, a header written here from the checked values (channels,
 //   sample rate, sample format, the samples' place within the file), followed
-//   by the file's samples; every other chunk is left out;
+//   by the file's samples; every other chunk is left out (a WAV's 64-bit float
+//   samples are handed over as 32-bit floats, which the mixer decodes
+//   safely);
 // - for MPEG audio, the file from its first frame to the end of its last,
 //   without the tags around them; the program decodes it itself
 //   (platform/MpegDecoder.h), frame by checked frame.
@@ -27,6 +29,10 @@ struct MusicView {
     // Then this range of the file.
     std::uint64_t offset = 0;
     std::uint64_t length = 0;
+    // The range holds 64-bit float samples, which the mixer gets as 32-bit
+    // floats, converted as they are read (the header says 32 bits): what
+    // follows the header is half the range's length.
+    bool narrowDoubles = false;
 };
 
 // The sample rates played: from the lowest rate in use (old 4 kHz recordings)

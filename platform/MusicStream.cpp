@@ -247,10 +247,51 @@ struct ViewSource {
 
 ViewSource& SourceOf(SDL_RWops* rw) { return *static_cast<ViewSource*>(rw->hidden.unknown.data1); }
 
+// The bytes after the header: the file's range, or half of it when its
+// 64-bit samples are handed over as 32-bit ones.
+Uint64 HandedLength(const MusicView& view)
+{
+    return view.narrowDoubles ? view.length / 2 : view.length;
+}
+
 Sint64 ViewSize(SDL_RWops* rw)
 {
     const ViewSource& source = SourceOf(rw);
-    return static_cast<Sint64>(source.view.header.size() + source.view.length);
+    return static_cast<Sint64>(source.view.header.size() + HandedLength(source.view));
+}
+
+// Up to n bytes of the 32-bit float samples made from the file's 64-bit ones,
+// from byte `at` of them on; what was read, 0 at the file's end, -1 on an
+// error. Samples are clamped to the range the mixer plays, NaN made silence.
+ssize_t ReadNarrowed(const ViewSource& source, Uint64 at, unsigned char* out, size_t n)
+{
+    constexpr size_t kBlock = 512; // samples at a time
+    unsigned char wide[kBlock * 8];
+    const Uint64 first = at / 4;
+    const size_t skip = static_cast<size_t>(at % 4);
+    const size_t samples = std::min<size_t>(kBlock, (skip + n + 3) / 4);
+    const ssize_t got = pread(source.fd, wide, samples * 8, static_cast<off_t>(source.view.offset + first * 8));
+    if (got <= 0)
+        return got;
+    unsigned char narrow[kBlock * 4];
+    const size_t whole = static_cast<size_t>(got) / 8;
+    for (size_t i = 0; i < whole; ++i) {
+        std::uint64_t bits = 0;
+        for (int b = 7; b >= 0; --b)
+            bits = bits << 8 | wide[i * 8 + b];
+        double sample = 0;
+        std::memcpy(&sample, &bits, sizeof sample);
+        const float value = sample != sample ? 0.0f : static_cast<float>(std::clamp(sample, -1.0, 1.0));
+        std::uint32_t word = 0;
+        std::memcpy(&word, &value, sizeof word);
+        for (int b = 0; b < 4; ++b)
+            narrow[i * 4 + b] = static_cast<unsigned char>(word >> (8 * b));
+    }
+    if (whole * 4 <= skip)
+        return 0; // the file shrank to within a sample
+    const size_t done = std::min(n, whole * 4 - skip);
+    std::memcpy(out, narrow + skip, done);
+    return static_cast<ssize_t>(done);
 }
 
 Sint64 ViewSeek(SDL_RWops* rw, Sint64 offset, int whence)
@@ -280,8 +321,10 @@ size_t ViewRead(SDL_RWops* rw, void* ptr, size_t size, size_t maxnum)
             got = static_cast<ssize_t>(std::min<Uint64>(wanted - done, header.size() - at));
             std::memcpy(out + done, header.data() + at, static_cast<size_t>(got));
         } else {
-            got = pread(source.fd, out + done, wanted - done,
-                        static_cast<off_t>(source.view.offset + (at - header.size())));
+            const Uint64 from = at - header.size();
+            got = source.view.narrowDoubles
+                      ? ReadNarrowed(source, from, out + done, wanted - done)
+                      : pread(source.fd, out + done, wanted - done, static_cast<off_t>(source.view.offset + from));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)

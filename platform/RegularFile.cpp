@@ -8,6 +8,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+bool NameFitsAPath(const std::string& path, std::string* why)
+{
+    if (path.size() <= kMaxPathBytes)
+        return true;
+    *why = "a name of " + std::to_string(path.size()) + " bytes, longer than a path can be (" +
+           std::to_string(kMaxPathBytes) + ")";
+    return false;
+}
+
+std::string ShownName(const std::string& path)
+{
+    // Enough to tell the row in a list; a settings file may hold megabytes.
+    constexpr std::size_t kShownBytes = 200;
+    if (path.size() <= kMaxPathBytes)
+        return path;
+    std::size_t end = kShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(path[end]) & 0xC0) == 0x80)
+        --end; // path[end] continues a character: cut before that character
+    return path.substr(0, end) + "...";
+}
+
 int OpenRegularFile(const std::string& path, std::string* why)
 {
     if (path.empty()) {

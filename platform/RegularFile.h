@@ -8,6 +8,19 @@
 #include <string>
 #include <vector>
 
+// The longest name the system takes (a path's buffer less its NUL). A longer
+// name names no file, and no part of it may stand in for it: its first bytes
+// may well name another file.
+constexpr std::size_t kMaxPathBytes = 4095;
+
+// Whether `path` is short enough to name a file; false with the reason in
+// *why.
+bool NameFitsAPath(const std::string& path, std::string* why);
+
+// The name as a message gives it: whole when it fits a path, otherwise its
+// first bytes up to a whole UTF-8 character and "...".
+std::string ShownName(const std::string& path);
+
 // A read-only descriptor of the regular file at `path`, or -1 with the reason
 // in *why. The descriptor is checked after opening, so a name that changes
 // between a check and the open cannot slip a FIFO or a device through.

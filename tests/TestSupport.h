@@ -103,6 +103,18 @@ inline void WriteText(const std::string& path, const std::string& content)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
 }
 
+// A file name of exactly `bytes` bytes under `folder` (which ends in '/'),
+// its folders made, each name within the system's 255 bytes; the caller
+// writes the file.
+inline std::string PathOfLength(const std::string& folder, std::size_t bytes)
+{
+    std::string path = folder;
+    while (bytes - path.size() > 255)
+        path += std::string(200, 'd') + "/";
+    std::filesystem::create_directories(path);
+    return path + std::string(bytes - path.size(), 'f');
+}
+
 // The program's private folder under a cache home (`home`/tidelume/, mode
 // 0700, as the program makes it), so a settings file can be put there first.
 inline std::string MakePrivateFolder(const std::string& home)

@@ -258,7 +258,7 @@ void CBackgroundSettingsDlg::LoadSettingsFrom(const std::string& iniPath)
     std::vector<std::string> failures;
     for (int i = 0; i < count; ++i) {
         const std::string path =
-            reader.GetString(kImagesSection, "ImageList" + std::to_string(i), "", kImagePathBufferSize);
+            reader.GetString(kImagesSection, "ImageList" + std::to_string(i), "", 0);
         // A missing entry is no picture of the user's.
         if (path.empty())
             continue;
@@ -316,15 +316,18 @@ CBackgroundSettingsDlg::AddResult CBackgroundSettingsDlg::AddImageFile(const std
         ShowMessageBox("The maximum number of background is: " + std::to_string(n), ApplicationName());
         return AddResult::Full;
     }
+    // A row longer than a path names no file: it is refused, never cut to
+    // a name that may be another file's.
     std::string why;
-    const GLuint texture = m_loader ? m_loader(path, &why) : 0;
+    const GLuint texture = !NameFitsAPath(path, &why) ? 0 : m_loader ? m_loader(path, &why) : 0;
     m_textures[n] = texture;
     if (texture == 0) {
-        std::fprintf(stderr, "tidelume: cannot load picture \"%s\": %s\n", path.c_str(), why.c_str());
+        const std::string shown = ShownName(path);
+        std::fprintf(stderr, "tidelume: cannot load picture \"%s\": %s\n", shown.c_str(), why.c_str());
         if (failures)
-            failures->push_back(LoadErrorText(path));
+            failures->push_back(LoadErrorText(shown));
         else
-            ShowMessageBox(LoadErrorText(path), ApplicationName());
+            ShowMessageBox(LoadErrorText(shown), ApplicationName());
         StopSlideshow();
         return AddResult::LoadFailed;
     }

@@ -38,8 +38,6 @@ constexpr int IDC_IMAGE_RANDOM = 1025;
 constexpr int kMaxImages = 10;
 // The texture name that says no picture could be picked.
 constexpr GLuint kNoPicture = 0xFFFFFFFFu;
-// Each row is a full file path, read whole.
-constexpr std::size_t kImagePathBufferSize = 4096;
 
 // Loads one picture as a texture of the current OpenGL context; 0, with the
 // reason in *why, when it cannot.

@@ -37,7 +37,7 @@ bool IsOn(const std::string& text)
 }
 
 // The name without what never changes the file it names: repeated slashes
-// and "." components.
+// and "." components after the first, so a relative name stays relative.
 std::string PlainPath(const std::string& path)
 {
     std::string plain;
@@ -50,11 +50,11 @@ std::string PlainPath(const std::string& path)
             continue;
         }
         const std::size_t end = std::min(path.find('/', at), path.size());
-        if (end - at != 1 || path[at] != '.')
+        if (at == 0 || end - at != 1 || path[at] != '.')
             plain.append(path, at, end - at);
         at = end;
     }
-    return plain.empty() ? path : plain;
+    return plain;
 }
 
 // What a refusal is remembered by: the file as it was, or the name that
@@ -302,8 +302,7 @@ void CMusicSettingsDlg::LoadSettingsFrom(const std::string& iniPath)
     const int count = std::clamp(ProfileToInt(reader.GetString(kMusicSection, "MusicSum", "")), 0,
                                  kMaxMusicTracks);
     for (int i = 0; i < count; ++i)
-        AddTrack(reader.GetString(kMusicSection, "MusicList" + std::to_string(i), "",
-                                  kMusicPathBufferSize));
+        AddTrack(reader.GetString(kMusicSection, "MusicList" + std::to_string(i), "", 0));
 
     // Random wins over repeat all, which wins over repeat one.
     if (m_random)
@@ -454,10 +453,17 @@ void CMusicSettingsDlg::ContinueSearch()
             return; // the next tick goes on
         const int row = m_searchRow;
         const std::string& path = m_tracks[row];
-        const FileIdentity file = IdentifyFile(path);
         ++looks;
         m_searchRow = (row + 1) % m_trackCount;
         --m_searchLeft;
+        std::string why;
+        if (!NameFitsAPath(path, &why)) {
+            // Names no file: neither looked up nor opened.
+            if (m_reported.insert("name " + PlainPath(path)).second)
+                std::fprintf(stderr, "tidelume: cannot play \"%s\": %s\n", ShownName(path).c_str(), why.c_str());
+            continue;
+        }
+        const FileIdentity file = IdentifyFile(path);
         std::string refused = RefusedKey(path, file);
         if (m_refused.count(refused))
             continue;

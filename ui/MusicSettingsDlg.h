@@ -46,9 +46,6 @@ constexpr int IDC_REPEAT_ONE_RADIO = 1054;
 // Play-list rows taken from the file or added by the user: "MusicSum" is
 // outside input, and each row becomes a list entry.
 constexpr int kMaxMusicTracks = 1000;
-// Each row is a full file path; it is read whole (up to a path's length) so
-// a long name is never cut inside a character.
-constexpr std::size_t kMusicPathBufferSize = 4096;
 // Rows looked at by one look for a row that plays (a start, a track's end,
 // one tick of the timer): each row's file is looked up, which resolves its
 // path, and a row not refused before is opened, which reads and checks the
@@ -140,7 +137,8 @@ public:
     bool m_repeatOneChecked = false;
     bool m_repeatAllChecked = false;
     bool m_randomChecked = false;
-    // The play list's rows, each a full file path.
+    // The play list's rows, each a full file path, read whole: a row longer
+    // than a path is refused when its turn comes, never cut to another name.
     std::vector<std::string> m_tracks;
     // Whether the Add, Remove, Remove All and Play buttons are enabled.
     bool m_listButtonsEnabled = true;

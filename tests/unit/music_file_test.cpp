@@ -18,7 +18,11 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -30,15 +34,21 @@ using fixture::Chunk;
 using fixture::operator<<;
 
 std::atomic<bool> g_heard{false};
+std::atomic<int> g_loudest{0};
 
-// Runs on the audio thread after each mix: notes any sound in it.
+// Runs on the audio thread after each mix (16-bit samples): notes any sound
+// in it, and the loudest sample.
 void NoteSound(void*, Uint8* stream, int len)
 {
-    for (int i = 0; i < len; ++i)
-        if (stream[i] != 0) {
-            g_heard = true;
-            return;
-        }
+    int loudest = g_loudest;
+    for (int i = 0; i + 1 < len; i += 2) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, stream + i, sizeof sample);
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    }
+    g_loudest = loudest;
+    if (loudest > 0)
+        g_heard = true;
 }
 
 // Waits (up to a deadline far beyond the fixtures' length) until the mix has
@@ -61,6 +71,8 @@ struct MusicCase {
     bool silent = false;
     // The file is then made this long (sparse, its end reads as zeros).
     off_t sparseSize = 0;
+    // Where given, the loudest sample heard, as a share of full scale.
+    double loudest = 0;
 };
 
 // Decodes the MPEG file at `path` to its end as the music stream does; the
@@ -110,6 +122,15 @@ std::vector<MusicCase> Cases()
 {
     using namespace fixture;
     const Bytes tone8k = Tone(4000, 1, 8, 8000);
+    // A tone at a fifth of full scale in 64-bit float samples, as sox and
+    // audio editors write them: 48 kHz stereo.
+    Bytes doubles;
+    for (int i = 0; i < 9600; ++i) {
+        const double value = 0.2 * std::sin(i * 2 * M_PI * 440.0 / 48000);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        doubles << Le(bits, 8) << Le(bits, 8);
+    }
     // A sampler chunk with no loops in it claiming 0xFFFFFFFF of them.
     Bytes sampler(28, 0); // maker, product, period, unity note, pitch, SMPTE format and offset
     sampler << Le(0xFFFFFFFFu, 4) << Le(0, 4);
@@ -147,7 +168,8 @@ std::vector<MusicCase> Cases()
         {"a WAV above the highest rate", Riff({WaveFormat(1, 2, 384001, 16), Chunk("data", Tone(400, 2, 16, 44100))}),
          false},
         {"a WAV of 9 channels", Riff({WaveFormat(1, 9, 44100, 16), Chunk("data", Tone(400, 9, 16, 44100))}), false},
-        {"a WAV of 64-bit float samples", Riff({WaveFormat(3, 1, 44100, 64), Chunk("data", Bytes(8000, 0x3F))}), false},
+        {"a WAV of 64-bit float samples", Riff({WaveFormat(3, 2, 48000, 64), Chunk("data", doubles)}), true, nullptr,
+         -1, false, 0, 0.2},
         {"a WAV whose data chunk runs past the file's end",
          Riff({WaveFormat(1, 1, 8000, 8), Chunk("data", tone8k, false, 1u << 30)}), true},
         {"a WAV without a data chunk", Riff({WaveFormat(1, 1, 8000, 8)}), false},
@@ -249,9 +271,15 @@ TEST(OwnMusicFiles, EveryFileIsPlayedOrRefusedAndNoneCrashes)
         }
         playable = path;
         g_heard = false;
+        g_loudest = 0;
         Mix_SetPostMix(NoteSound, nullptr);
         stream->Play();
         EXPECT_TRUE(HeardWithin(60)) << "nothing heard";
+        if (c.loudest > 0) {
+            for (int i = 0; i < 12000 && !stream->HasEnded(); ++i)
+                SDL_Delay(5);
+            EXPECT_NEAR(g_loudest / 32768.0, c.loudest, 0.02);
+        }
         Mix_SetPostMix(nullptr, nullptr);
         stream->Close();
     }

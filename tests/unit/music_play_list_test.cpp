@@ -412,6 +412,75 @@ TEST_F(MusicPlayList, ARefusedFileIsOneFileHoweverItsPathIsSpelled)
     EXPECT_GE(std::count(m_device.opened.begin(), m_device.opened.end(), "/m/a.mp3"), 3);
 }
 
+// Rows are taken as written. One longer than a path names no file: it is
+// refused with one line and never cut to the name its first bytes give,
+// which may be another file. The name a refused row is known by keeps a
+// relative name relative, so it is not taken for the absolute one.
+TEST_F(MusicPlayList, RowsAreTakenAsWritten)
+{
+    const std::string dir = m_folder.Path();
+    const std::string longest = fixture::PathOfLength(dir, kMaxPathBytes);
+    fixture::WriteBytes(longest, Bytes("music"));
+    ASSERT_TRUE(std::filesystem::is_regular_file(longest));
+    const std::string bad = dir + "bad.mp3";
+    fixture::WriteBytes(bad, Bytes("not music"));
+    // From the scratch folder, "./" and the absolute name spell another,
+    // missing file.
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    struct Back {
+        std::filesystem::path to;
+        ~Back() { std::filesystem::current_path(to); }
+    } back{cwd};
+    const std::string relative = "." + bad;
+    ASSERT_FALSE(std::filesystem::exists(relative));
+    std::string accents = "a";
+    for (int i = 0; i < 3000; ++i)
+        accents += "\u00e9";
+    m_device.playable.insert(longest);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::string> opened;
+        std::vector<std::string> lines; // a text each line of stderr holds, in turn
+    };
+    const std::string tooLong = " bytes, longer than a path can be (4095)";
+    const Case cases[] = {
+        {"a row of a path's length", {longest, "/m/a.mp3"}, {longest}, {}},
+        {"a row a byte longer", {longest + "/", "/m/a.mp3"}, {"/m/a.mp3"}, {"4096" + tooLong}},
+        {"a row of 4,219 bytes", {longest + std::string(124, 'x'), "/m/a.mp3"}, {"/m/a.mp3"}, {"4219" + tooLong}},
+        {"a long row, shown up to a whole character",
+         {accents, "/m/a.mp3"},
+         {"/m/a.mp3"},
+         {"\"" + accents.substr(0, 199) + "...\": "}},
+        {"a missing ./name, then the absolute name", {relative, bad, "/m/a.mp3"}, {relative, bad, "/m/a.mp3"},
+         {relative, bad}},
+        {"the absolute name, then a missing ./name", {bad, relative, "/m/a.mp3"}, {bad, relative, "/m/a.mp3"},
+         {bad, relative}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string section = "OwnMusic=1\nCycMusic=1\nMusicSum=" + std::to_string(c.rows.size()) + "\n";
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            section += "MusicList" + std::to_string(i) + "=" + c.rows[i] + "\n";
+        m_device.opened.clear();
+        testing::internal::CaptureStderr();
+        auto dlg = Start(section);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(m_device.opened, c.opened);
+        EXPECT_EQ(dlg->m_currentTrack, static_cast<int>(c.rows.size()) - (c.opened.front() == longest ? 2 : 1));
+        EXPECT_TRUE(m_device.playing);
+        EXPECT_EQ(dlg->m_tracks, c.rows) << "every row kept whole";
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = err.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(err.substr(at, end - at));
+        ASSERT_EQ(lines.size(), c.lines.size()) << err;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_NE(lines[i].find(c.lines[i]), std::string::npos) << lines[i];
+    }
+}
+
 TEST_F(MusicPlayList, TheSwitchStartsAndStopsTheList)
 {
     auto dlg = Start(kThreeRows);

@@ -6,10 +6,14 @@
 #include "app/AquariumView.h"
 #include "platform/Profile.h"
 #include "platform/Rand.h"
+#include "platform/RegularFile.h"
 #include "tests/BmpFixtures.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -30,6 +34,9 @@ protected:
             int n = 0;
             if (std::sscanf(path.c_str(), "/p/%d.png", &n) == 1)
                 return static_cast<GLuint>(100 + n);
+            std::error_code error;
+            if (std::filesystem::is_regular_file(path, error))
+                return GLuint{99};
             *why = "no such picture";
             return GLuint{0};
         });
@@ -250,6 +257,41 @@ TEST_F(BackgroundRotation, PicturesThatFailToLoad)
     dlg->OnRemoveAll();
     ASSERT_TRUE(dlg->SaveSettings());
     EXPECT_EQ(CProfileReader(m_ini).GetString(kImagesSection, "ImageSum", ""), "0");
+}
+
+// A row longer than a path names no picture: it is refused with one line,
+// never cut to the file its first bytes name, and kept for the next start.
+TEST_F(BackgroundRotation, RowsLongerThanAPathAreRefusedNotCut)
+{
+    const std::string longest = fixture::PathOfLength(m_folder.Path(), kMaxPathBytes);
+    fixture::WriteBytes(longest, {'p', 'n', 'g'});
+    ASSERT_TRUE(std::filesystem::is_regular_file(longest));
+    struct Case {
+        std::string row;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {longest, true},
+        {longest + "/", false},
+        {longest + std::string(200, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.size());
+        m_loads.clear();
+        testing::internal::CaptureStderr();
+        auto dlg = Start("OwnImage=1\nImageSum=2\nImageList0=" + c.row + "\nImageList1=/p/1.png\n");
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::vector<std::string> loads =
+            c.loaded ? std::vector<std::string>{c.row, "/p/1.png"} : std::vector<std::string>{"/p/1.png"};
+        EXPECT_EQ(m_loads, loads) << "the cut name is never loaded";
+        EXPECT_EQ(dlg->m_imageCount, c.loaded ? 2 : 1);
+        if (c.loaded)
+            continue;
+        EXPECT_EQ(dlg->m_unloadedImages, std::vector<std::string>(1, c.row)) << "kept whole for the next start";
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << "a line and the load-error message: " << err;
+        EXPECT_NE(err.find(std::to_string(c.row.size()) + " bytes, longer than a path can be"), std::string::npos)
+            << err;
+    }
 }
 
 TEST_F(BackgroundRotation, UserPicturesThatCannotBeKeptAreRefused)
