@@ -7,8 +7,12 @@
 # PLAY_SECONDS from then (the preloaded build/libtidelume_first_swap.so
 # counts the swaps); the time from a right click until the menu's window is
 # mapped; the time from Escape until the program has ended, and its exit
-# status; the largest anonymous memory (smaps_rollup, sampled every 50 ms from
-# exec to the end); and the lines the program wrote on stderr. Every wait has
+# status; the largest anonymous memory (RssAnon, sampled every 50 ms from exec
+# to the end) and the resident memory's high-water mark (VmHWM); and the lines
+# the program wrote on stderr. Memory is read from /proc/PID/status, whose
+# counters cost the program nothing: smaps_rollup walks every mapping under
+# the lock the renderer needs to map its buffers, and read that often it
+# slowed the very frames counted here. Every wait has
 # a limit: a case that does not answer is reported as such, and the program
 # is then killed. Run on a quiet machine; under Xvfb when there is no display.
 # usage: bench/run_hostile_music_bench.sh BUILD_DIR [CASE...]
@@ -107,19 +111,18 @@ measure() {
   pid=$!
   # The peak of the anonymous memory, read without starting a process; and
   # the kernel's own high-water mark of the resident memory (libraries
-  # included), which no sample misses.
+  # included), which no sample misses. Both are counters of
+  # /proc/PID/status, which are read without touching the program's
+  # mappings.
   (
     peak=0
     while kill -0 "$pid" 2>/dev/null; do
       {
         while read -r key value _; do
-          if [ "$key" = Anonymous: ] && [ "$value" -gt "$peak" ]; then
-            peak=$value
-            echo "$peak" >"$work/peak"
-          fi
-        done <"/proc/$pid/smaps_rollup"
-        while read -r key value _; do
-          [ "$key" != VmHWM: ] || echo "$value" >"$work/hwm"
+          case $key in
+            RssAnon:) if [ "$value" -gt "$peak" ]; then peak=$value; echo "$peak" >"$work/peak"; fi ;;
+            VmHWM:) echo "$value" >"$work/hwm" ;;
+          esac
         done <"/proc/$pid/status"
       } 2>/dev/null || true
       sleep 0.05
@@ -251,7 +254,8 @@ echo "$BIN on a quiet tank at $(xdpyinfo 2>/dev/null | awk '/dimensions:/ {print
 echo "the driver's shader cache made by one uncounted start; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "bounds: first frame within 3 s of the empty list's, at least 20 frames a second over"
 echo "${PLAY} s from the first frame, the menu within 0.5 s of the click, Escape ending with"
-echo "status 0 within 1 s, at most 150 MB anonymous (peak, 50 ms samples from exec to the end);"
+echo "status 0 within 1 s, at most 150 MB anonymous (peak of RssAnon, 50 ms samples from exec to"
+echo "the end, read from /proc/PID/status, which leaves the program's frames alone);"
 echo "cpu: the program's CPU seconds a second (all threads) over those ${PLAY} s, which tells a"
 echo "program that works from one that waits for a busy machine; hwmMB: the resident memory's"
 echo "high-water mark (VmHWM, libraries included; no sample misses it): well above the empty"
@@ -264,11 +268,17 @@ if [ $# -eq 0 ]; then
 fi
 # One uncounted start makes the driver's shader cache (under XDG_CACHE_HOME),
 # so that every counted start finds it, the empty list's as much as the rest.
+# It runs as long as a counted start plays: the variants first drawn after
+# the first frame are cached too, and the driver works differently in the
+# first seconds of a start that finds them (more CPU on the main thread),
+# so a shorter run would leave the first counted start unlike the others.
 settings ""
 FIRST_SWAP_FILE=$work/swap LD_PRELOAD=$SHIM "$BIN" >/dev/null 2>&1 &
 pid=$!
 end=$((SECONDS + FIRST_FRAME_LIMIT))
 until [ -s "$work/swap" ] || ! alive || [ "$SECONDS" -ge "$end" ]; do sleep 0.05; done
+end=$((SECONDS + PLAY + 2))
+while alive && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
 stop
 measure "(empty list)"
 case $LAST_FIRST_MS in none | -) echo "no frame with an empty list" >&2; exit 1 ;; esac

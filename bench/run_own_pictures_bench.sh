@@ -6,10 +6,11 @@
 # started afresh under Xvfb. Reports the time from exec to the first buffer
 # swap and the CPU time used by then (a preloaded library notes both, as for
 # bench/run_startup_bench.sh), the largest anonymous memory of the process
-# while it starts (sampled every 20 ms from smaps_rollup), and its anonymous
-# memory and Pss after the first swap and once start-up has settled (150
-# frames, when the program has handed back what only start-up needed): what
-# the pictures cost while they load and what their textures keep.
+# while it starts (RssAnon, sampled every 20 ms from /proc/PID/status), and
+# its anonymous memory and Pss after the first swap and once start-up has
+# settled (150 frames, when the program has handed back what only start-up
+# needed): what the pictures cost while they load and what their textures
+# keep.
 # usage: bench/run_own_pictures_bench.sh BUILD_DIR COUNT WIDTH HEIGHT EXT [noise] [alpha]
 #        bench/run_own_pictures_bench.sh BUILD_DIR COUNT FILE...
 #   e.g. bench/run_own_pictures_bench.sh build 10 16384 16384 png
@@ -47,6 +48,7 @@ mkdir -p "$work/cache/tidelume"
 } >"$work/cache/tidelume/Tidelume.ini"
 
 anonymous_kb() { awk '/^Anonymous:/ {print $2}' "/proc/$1/smaps_rollup" 2>/dev/null || echo 0; }
+source "$(dirname "$0")/proc_memory.sh"
 pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup" 2>/dev/null || echo 0; }
 frames() { { tr -dc 0-9 <"$work/swaps"; } 2>/dev/null || true; }
 
@@ -60,7 +62,7 @@ peak=0
 for _ in $(seq 1 30000); do
   [ -s "$stamp" ] && break
   kill -0 "$pid" 2>/dev/null || break
-  now=$(anonymous_kb "$pid")
+  now=$(resident_anonymous_kb "$pid")
   [ "${now:-0}" -gt "$peak" ] && peak=$now
   sleep 0.02
 done

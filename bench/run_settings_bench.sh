@@ -5,8 +5,8 @@
 # afresh under Xvfb, twice (the first start writes back the keys it missed,
 # the second finds them): the CPU time from exec to the first buffer swap (a
 # preloaded library notes it, as for bench/run_startup_bench.sh), the largest
-# anonymous memory of the process while it starts (sampled every 20 ms from
-# smaps_rollup), and the file's size after the start. An empty settings
+# anonymous memory of the process while it starts (RssAnon, sampled every 20
+# ms from /proc/PID/status), and the file's size after the start. An empty settings
 # folder comes first, for comparison.
 # usage: bench/run_settings_bench.sh BUILD_DIR
 #   TIDELUME_BIN=path   measure another build of the program (before/after)
@@ -23,7 +23,7 @@ pid=
 # The program, if still running, is reaped quietly (without the shell's "Killed").
 trap '[ -n "$pid" ] && { kill -9 "$pid"; wait "$pid"; } 2>/dev/null || true; rm -rf "$work"' EXIT
 
-anonymous_kb() { awk '/^Anonymous:/ {print $2}' "/proc/$1/smaps_rollup" 2>/dev/null || echo 0; }
+source "$(dirname "$0")/proc_memory.sh"
 
 # One start with the settings folder $work/cache: CPU time to the first swap
 # and the largest anonymous memory until then; the program is then ended.
@@ -36,7 +36,7 @@ start_once() {
   for _ in $(seq 1 30000); do
     [ -s "$stamp" ] && break
     kill -0 "$pid" 2>/dev/null || break
-    now=$(anonymous_kb "$pid")
+    now=$(resident_anonymous_kb "$pid")
     [ "${now:-0}" -gt "$peak" ] && peak=$now
     sleep 0.02
   done
