@@ -255,5 +255,13 @@ int main(int argc, char** argv)
     rows.emplace_back("short.wav", fixture::ToneWav(0.1));
     List("refused_999_short", rows);
     SlowPathList("slow_paths_999_one_sample", 999, {"one_sample.wav", oneSample});
+
+    // A row of 16,000,000 bytes, nearly the largest settings file read, that
+    // begins with the one-sample WAV's name, then that WAV: the long row
+    // names no file and comes round at every end of the short track.
+    std::string longRow = g_folder + "/one_sample.wav";
+    longRow.resize(16000000, 'x');
+    longRow += "\n" + g_folder + "/one_sample.wav\n";
+    WriteFile(g_folder + "/list_long_row_one_sample.txt", Bytes(longRow.begin(), longRow.end()));
     return g_ok ? 0 : 1;
 }

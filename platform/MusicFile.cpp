@@ -203,7 +203,7 @@ bool InspectWave(const CFile& file, MusicView* view, std::string* why)
     PutLe16(h, frameBytes);
     PutLe16(h, handedBits);
     PutText(h, "data");
-    PutLe32(h, static_cast<std::uint32_t>(std::min<std::uint64_t>(handedBytes, UINT32_MAX)));
+    PutLe32(h, static_cast<std::uint32_t>(handedBytes));
     view->format = MusicFormat::Wave;
     view->offset = dataAt;
     view->length = dataBytes;

@@ -335,7 +335,9 @@ void CMusicSettingsDlg::AddTrack(const std::string& path)
     m_trackCount = static_cast<int>(m_tracks.size());
     ListChanged();
     if (CMusicSettingsWnd* const w = Wnd()) {
-        const long row = w->m_list->InsertItem(w->m_list->GetItemCount(), wxString::FromUTF8(path));
+        // The list shows what it can measure: a row too long to be a path
+        // (up to megabytes) by its beginning.
+        const long row = w->m_list->InsertItem(w->m_list->GetItemCount(), wxString::FromUTF8(ShownName(path)));
         w->ColourRow(static_cast<int>(row));
     }
 }
@@ -458,8 +460,10 @@ void CMusicSettingsDlg::ContinueSearch()
         --m_searchLeft;
         std::string why;
         if (!NameFitsAPath(path, &why)) {
-            // Names no file: neither looked up nor opened.
-            if (m_reported.insert("name " + PlainPath(path)).second)
+            // Names no file: neither looked up nor opened. Its row is
+            // remembered, so a name of megabytes is gone through once a list.
+            if (m_refused.insert("row " + std::to_string(row)).second &&
+                m_reported.insert("name " + PlainPath(path)).second)
                 std::fprintf(stderr, "tidelume: cannot play \"%s\": %s\n", ShownName(path).c_str(), why.c_str());
             continue;
         }

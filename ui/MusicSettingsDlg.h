@@ -164,8 +164,9 @@ private:
     int m_searchLeft = 0;
     bool m_searchPlays = false;
     // Files the player refused, each as it was (its identity or, for a name
-    // that could not be looked up, the name and the error): passed over
-    // without opening until the list is edited or the file changes.
+    // that could not be looked up, the name and the error), and rows too
+    // long to name a file: passed over without opening until the list is
+    // edited or the file changes.
     std::unordered_set<std::string> m_refused;
     // Files whose refusal has been written on stderr, by identity and by
     // name: one line per file for the program's run, however its path is

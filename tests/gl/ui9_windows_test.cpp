@@ -158,6 +158,13 @@ TEST_F(Ui9Windows, TheMusicWindowShowsItsListAndSwitches)
     EXPECT_EQ(CProfileReader(m_folder.Path() + "cache/tidelume/Tidelume.ini")
                   .GetString(kMusicSection, "RandomMusic", ""),
               "1");
+
+    // A row of a megabyte, too long to name a file, is shown by its
+    // beginning: the list does not measure a megabyte of text.
+    const std::string longRow = "/m/" + std::string(1000000, 'x');
+    dlg.AddTrack(longRow);
+    EXPECT_EQ(list->GetItemText(3), longRow.substr(0, 200) + "...");
+    EXPECT_EQ(dlg.m_tracks.back(), longRow) << "kept whole";
 }
 
 TEST_F(Ui9Windows, ACheckIconButtonTogglesBeforeItsParentHears)
