@@ -264,7 +264,7 @@ echo "over the empty list's added to the empty list's anonymous memory)"
 printf '%-26s %5s %7s %5s %5s %6s %6s %4s %6s %5s %8s\n' case rows "first s" fps cpu "menu s" "Esc s" exit "anonMB" hwmMB stderr
 if [ $# -eq 0 ]; then
   set -- quiet one_sample freeformat_8mb freeformat_64mb id3ff_64mb empty_id3v2_64mb ape0_64mb txxx_58000 \
-    tag_256mb stereo_mono stereo_mono_1000 stereo_mono_20_one_sample refused_999_short
+    tag_256mb stereo_mono stereo_mono_1000 stereo_mono_20_one_sample refused_999_short long_row_one_sample
 fi
 # One uncounted start makes the driver's shader cache (under XDG_CACHE_HOME),
 # so that every counted start finds it, the empty list's as much as the rest.
